@@ -47,6 +47,26 @@ inline bool OpenBenchYear(const testing_support::BuiltYear& year) {
     return true;
 }
 
+// The damage a benchmark is run with (--damage NAME), so that a check is
+// seen failing on the fault it exists to catch; empty on a true run. Each
+// benchmark names the damages it knows beside the check they show.
+inline QString& BenchDamageSetting() {
+    static QString damage;
+    return damage;
+}
+
+inline const QString& BenchDamage() {
+    return BenchDamageSetting();
+}
+
+// Takes --damage NAME at args[*i]; false when args[*i] is another argument.
+inline bool TakeDamageOption(const QStringList& args, int* i) {
+    if (args[*i] != QLatin1String("--damage") || *i + 1 >= args.size()) return false;
+    BenchDamageSetting() = args[++*i];
+    std::printf("damaged: %s\n", qPrintable(BenchDamage()));
+    return true;
+}
+
 // The arguments the benchmark programs take: a program folder, --runs N
 // and --small.
 struct BenchOptions {
@@ -62,7 +82,7 @@ inline BenchOptions ParseBenchOptions(const QStringList& args) {
             o.runs = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--small"))
             o.small = true;
-        else
+        else if (!TakeDamageOption(args, &i))
             o.folder = args[i];
     }
     return o;

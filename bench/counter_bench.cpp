@@ -21,14 +21,18 @@
 // bill the same way. The exit status also needs each median scan under 10 ms,
 // and the 20-line cash bill's save of the counter, of the POS screen, of the
 // MRP screen and of the retail cash bill within 3 times of its rows written
-// bare.
+// bare, both sides writing the same rows by table.
 //
 // The retail purchase screen takes the year's codes as the company's typed
 // codes (style 5) under 10 ms a line, and its save of 100 lines stays within
 // 3 times of the same rows written bare. The second purchase screen takes
 // the bar codes of the year's purchases (style 6) under 10 ms a line, and its
 // save of the same 100 lines under its own rules stays within 3 times too,
-// and so does the purchase with MRP screen's.
+// and so does the purchase with MRP screen's. Every line typed by code must
+// show its code's product, and every save write the rows its bare side does.
+//
+// --damage NAME (unknown-code, bill-posting-lines, footer-recalculated) runs
+// the rows of one check on a fault it exists to catch, to see it fail.
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +50,7 @@
 
 #include <functional>
 #include "bench/bench_setup.h"
+#include "bench/row_tally.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/company_options.h"
@@ -111,7 +116,7 @@ Options parse(const QStringList& args) {
             o.small = true;
         else if (args[i] == QLatin1String("--purchase-save"))
             o.purchaseSaveOnly = true;
-        else
+        else if (!TakeDamageOption(args, &i))
             o.folder = args[i];
     }
     return o;
@@ -411,15 +416,26 @@ namespace {
 
 constexpr double kCodeLimitMs = 10.0;
 
-QStringList batchCodesOfYear(int count) {
-    QStringList codes;
+// A code and the product its line must show.
+struct CodeOfProduct {
+    QString code;
+    QString prdId;
+};
+
+// Codes of the year's purchase lines, each with its line's product.
+QList<CodeOfProduct> batchCodesOfYear(int count) {
+    QList<CodeOfProduct> codes;
+    QStringList seen;
     QSqlQuery q(db::database(db::cnYear));
-    if (!q.exec(QStringLiteral("SELECT D.RetlCode FROM SPDet D, SP S WHERE S.SPId = D.SPId AND "
-                               "S.DocId = 134 AND D.RetlCode <> '' ORDER BY D.SPDetId")))
+    if (!q.exec(QStringLiteral("SELECT D.RetlCode, D.PrdId FROM SPDet D, SP S WHERE S.SPId = "
+                               "D.SPId AND S.DocId = 134 AND D.RetlCode <> '' ORDER BY D.SPDetId")))
         return codes;
-    for (int row = 0; q.next(); ++row)
-        if (row % 97 == 0 && !codes.contains(q.value(0).toString())) codes << q.value(0).toString();
-    return codes.mid(0, count);
+    for (int row = 0; q.next() && codes.size() < count; ++row)
+        if (row % 97 == 0 && !seen.contains(q.value(0).toString())) {
+            seen << q.value(0).toString();
+            codes.push_back({q.value(0).toString(), q.value(1).toString()});
+        }
+    return codes;
 }
 
 // The code style of the company's option string; the former one is returned.
@@ -442,85 +458,107 @@ struct CodeColumns {
     int prdId;
 };
 
+// What typing codes into lines did: the median time of a code and how many
+// lines showed the product their code names.
+struct CodeEntry {
+    double median = -1;  // nothing timed is a failed measure
+    int filled = 0;
+    int codes = 0;
+};
+
+// With --damage unknown-code the last code names nothing, to show that a
+// line left empty fails its row.
+void damageCodes(QList<CodeOfProduct>* codes) {
+    if (BenchDamage() == QLatin1String("unknown-code") && !codes->isEmpty())
+        codes->back().code = QStringLiteral("NOSUCHCODE9");
+}
+
 // Each code typed into the code column of the window's entry row and
 // confirmed by Enter, timed until the line is filled; the window is made
 // under the given code style, which is put back afterwards.
 template <class Open>
-double medianLineByCode(QApplication& app, const BuiltYear& year, const QString& style,
-                        const QStringList& codes, CodeColumns columns, Open open, int* filled) {
+CodeEntry medianLineByCode(QApplication& app, const BuiltYear& year, const QString& style,
+                           QList<CodeOfProduct> codes, CodeColumns columns, Open open) {
+    damageCodes(&codes);
     const QString former = setCodeStyle(year.newId, style);
+    CodeEntry entry;
+    entry.codes = codes.size();
     std::vector<double> times;
     {
         auto window = open();
         QApplication::setActiveWindow(window.get());
         app.processEvents();
-        for (const QString& code : codes) {
+        for (const CodeOfProduct& code : codes) {
             const int row = window->Fg->Rows() - 1;
             window->Fg->setRow(row);
             window->Fg->setCol(columns.code);
             window->Fg->setFocus();
             QElapsedTimer timer;
             timer.start();
-            for (QChar c : code) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            for (QChar c : code.code) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             times.push_back(timer.nsecsElapsed() / 1e6);
-            if (!window->Fg->TextMatrix(row, columns.prdId).isEmpty()) ++*filled;
+            if (window->Fg->TextMatrix(row, columns.prdId) == code.prdId) ++entry.filled;
         }
         window->close();
     }
     setCodeStyle(year.newId, former);
-    if (times.empty()) return -1;  // nothing timed is a failed measure
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    if (!times.empty()) entry.median = times[times.size() / 2];
+    return entry;
 }
 
-double medianCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* filled) {
-    return medianLineByCode(
-        app, year, QStringLiteral("6"), batchCodesOfYear(runs), {purchase::kCode, purchase::kPrdId},
-        [] {
-            auto window = std::make_unique<purchase::FrmPurRetl>(1);
-            window->CmdNew_Click();
-            window->show();
-            return window;
-        },
-        filled);
+// A line-by-code row holds only when every code filled its line with its
+// product.
+bool judgeLineByCode(const char* name, const CodeEntry& entry) {
+    return bench::Judge(name, oneRound(entry.median, kCodeLimitMs),
+                        entry.codes > 0 && entry.filled == entry.codes,
+                        QStringLiteral("%1 of %2 lines filled with their code's product")
+                            .arg(entry.filled)
+                            .arg(entry.codes),
+                        "not every code filled its line");
+}
+
+CodeEntry medianCodeEntry(QApplication& app, const BuiltYear& year, int runs) {
+    return medianLineByCode(app, year, QStringLiteral("6"), batchCodesOfYear(runs),
+                            {purchase::kCode, purchase::kPrdId}, [] {
+                                auto window = std::make_unique<purchase::FrmPurRetl>(1);
+                                window->CmdNew_Click();
+                                window->show();
+                                return window;
+                            });
 }
 
 // The second purchase screen under code style 6: bar codes of the year's
 // purchases fill the line from their earlier purchase.
-double medianPelorCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* filled) {
-    return medianLineByCode(
-        app, year, QStringLiteral("6"), batchCodesOfYear(runs),
-        {purchase::pelor::pcCode, purchase::pelor::pcPrdId},
-        [] {
-            auto window = std::make_unique<purchase::pelor::FrmPurRetlPelor>(1);
-            window->show();
-            window->CmdNew_Click();
-            return window;
-        },
-        filled);
+CodeEntry medianPelorCodeEntry(QApplication& app, const BuiltYear& year, int runs) {
+    return medianLineByCode(app, year, QStringLiteral("6"), batchCodesOfYear(runs),
+                            {purchase::pelor::pcCode, purchase::pelor::pcPrdId}, [] {
+                                auto window = std::make_unique<purchase::pelor::FrmPurRetlPelor>(1);
+                                window->show();
+                                window->CmdNew_Click();
+                                return window;
+                            });
 }
 
 // The retail purchase screen under code style 5: the year's codes kept as
-// the company's typed codes.
-double medianRetailCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* filled) {
-    const QStringList codes = batchCodesOfYear(runs);
-    for (const QString& code : codes)
+// the company's typed codes, each of the company's first product.
+CodeEntry medianRetailCodeEntry(QApplication& app, const BuiltYear& year, int runs) {
+    QList<CodeOfProduct> codes = batchCodesOfYear(runs);
+    for (CodeOfProduct& code : codes) {
+        code.prdId = QString::number(year.firstPrdId);
         db::exec(db::cnMst,
                  QStringLiteral("INSERT INTO RtlCd (NewId, RtlCode, PrdId, PurRate, MRPRate, "
-                                "SalRate) SELECT ?, ?, PrdId, 10, 15, 14 FROM PrdMst WHERE "
-                                "NewId = ? LIMIT 1"),
-                 {year.newId, code, year.newId});
-    return medianLineByCode(
-        app, year, QStringLiteral("5"), codes,
-        {purchase::variants::rcCode, purchase::variants::rcPrdId},
-        [] {
-            auto window = std::make_unique<purchase::variants::FrmPurRetlTP>();
-            window->show();
-            window->CmdNew_Click();
-            return window;
-        },
-        filled);
+                                "SalRate) VALUES (?, ?, ?, 10, 15, 14)"),
+                 {year.newId, code.code, year.firstPrdId});
+    }
+    return medianLineByCode(app, year, QStringLiteral("5"), codes,
+                            {purchase::variants::rcCode, purchase::variants::rcPrdId}, [] {
+                                auto window = std::make_unique<purchase::variants::FrmPurRetlTP>();
+                                window->show();
+                                window->CmdNew_Click();
+                                return window;
+                            });
 }
 
 }  // namespace
@@ -585,9 +623,30 @@ qint64 nextKey(const QString& table, const QString& key) {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
-// The rows the save writes for the bill, inserted plainly (the incentive
-// rows only for a counter bill).
-bool bareInsert(const sales::BillToSave& b, bool incentives) {
+// What a save of the bill writes beside its header, stock header, 20 lines
+// and stock lines and its two links: the lines of its posting, and the
+// salesman's incentive rows on the counter.
+struct BillRows {
+    int postingLines = 0;
+    bool incentives = false;
+    // The customer's points row and the rewrite of its category (MRP).
+    bool points = false;
+
+    QString text() const {
+        return QStringLiteral("posting of %1 line%2%3%4")
+            .arg(postingLines)
+            .arg(QLatin1String(postingLines == 1 ? "" : "s"))
+            .arg(QLatin1String(incentives ? ", 20 incentive rows" : ""))
+            .arg(QLatin1String(points ? ", the customer's points row and category" : ""));
+    }
+};
+
+// The tables a bill's rows are named in.
+const QStringList kBillTables{"SP",    "SF1",      "SPDet", "SF2",    "File1",
+                              "File2", "MdlsDefM", "Incen", "SchmPnt"};
+
+// The rows the save writes for the bill, inserted plainly.
+bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
     db::Transaction transaction(db::cnYear);
     if (!transaction.begun()) return false;
     const QDate d = b.docDate;
@@ -630,46 +689,70 @@ bool bareInsert(const sales::BillToSave& b, bool incentives) {
         const int prdId = b.lines[i].text(sales::colPrdId).toInt();
         ok = db::exec(line, {spDetId++, spId, i + 1, prdId}) &&
              db::exec(stock, {sf2Id++, sf1Id, i + 1, prdId}) &&
-             (!incentives || db::exec(incen, {incenId++, core::ctx().intNewId, spId,
-                                              platform::vb::StoredDate(d), prdId}));
+             (!rows.incentives || db::exec(incen, {incenId++, core::ctx().intNewId, spId,
+                                                   platform::vb::StoredDate(d), prdId}));
     }
     QSqlQuery posting = db::prepare(
         db::cnYear, QStringLiteral("INSERT INTO File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
                                    "Amt, ChqNo) VALUES (?, ?, 2, 1, '1', 100, '12')"));
-    for (int i = 0; ok && i < 4; ++i) ok = db::exec(posting, {file2Id++, file1Id});
+    // With --damage bill-posting-lines every bill's bare rows post four
+    // lines, whatever its save posts.
+    const int postingLines =
+        BenchDamage() == QLatin1String("bill-posting-lines") ? 4 : rows.postingLines;
+    for (int i = 0; ok && i < postingLines; ++i) ok = db::exec(posting, {file2Id++, file1Id});
     QSqlQuery link = db::prepare(
         db::cnYear, QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, "
                                    "EngnFrTrnId) VALUES (?, 2, ?, ?, ?)"));
     ok = ok && db::exec(link, {mdlId, spId, 1, file1Id}) &&
          db::exec(link, {mdlId + 1, spId, 2, sf1Id});
-    return ok && transaction.commit();
+    if (ok && rows.points)
+        ok = db::exec(db::cnYear,
+                      QStringLiteral("UPDATE CNTCatCur SET CNTSalAmt = CNTSalAmt + 1 WHERE CNTId = "
+                                     "9"));
+    if (!ok || !transaction.commit()) return false;
+    if (!rows.points) return true;
+    return db::inTransaction(db::cnCnt, [&] {
+        return db::exec(
+            db::cnCnt,
+            QStringLiteral("INSERT INTO SchmPnt (SchmPntId, CNTId, NewId, OldId, SPId, "
+                           "BillAmt, PntsEarned) VALUES ((SELECT coalesce(max("
+                           "SchmPntId), 0) + 1 FROM SchmPnt), 9, ?, ?, ?, 1001.20, 10)"),
+            {core::ctx().intNewId, core::ctx().intOldId, spId});
+    });
 }
 
-// The bill's rows written bare beside a save.
-bench::Side bareBill(const sales::BillToSave& bill, bool incentives) {
-    return {[&bill, incentives] { return bareInsert(bill, incentives); }, {}, "bare rows"};
+// A save of the bill beside its rows written bare, the rows of both sides
+// counted by table; true when within 3 times with the same rows.
+bool saveWithinBare(const char* what, const std::function<bool()>& save,
+                    const sales::BillToSave& bill, const BillRows& rows, int runs) {
+    bench::RowTally saved, written;
+    const bench::Verdict v =
+        bench::Measure(runs, saved.Counted({save}),
+                       written.Counted({[&] { return bareInsert(bill, rows); }, {}, "bare rows"}),
+                       bench::Within(kWithin));
+    if (v.failed) std::fprintf(stderr, "%s: a bill could not be saved\n", what);
+    return bench::JudgeRows(what, v, saved, written, rows.text(), kBillTables);
 }
 
-// The median save of the bill and of its rows written bare; true when the
-// save stays within 3 times of them.
-bool saveWithinBare(const char* what, const sales::BillToSave& bill, const sales::SaveRules& rules,
-                    bool incentives, int runs) {
+// The counter's save of the bill (and the POS screen's under its rules).
+bool counterWithinBare(const char* what, const sales::BillToSave& bill,
+                       const sales::SaveRules& rules, const BillRows& rows, int runs) {
     NoBillWise billWise;
     qint64 docNo = 1;
-    const bench::Verdict v = bench::Measure(runs, {[&] {
-                                                sales::BillToSave b = bill;
-                                                b.docNo = docNo++;
-                                                return sales::SaveBill(b, rules, billWise).saved;
-                                            }},
-                                            bareBill(bill, incentives), bench::Within(kWithin));
-    if (v.failed) std::fprintf(stderr, "a bill could not be saved\n");
-    return bench::Judge(what, v);
+    return saveWithinBare(
+        what,
+        [&] {
+            sales::BillToSave b = bill;
+            b.docNo = docNo++;
+            return sales::SaveBill(b, rules, billWise).saved;
+        },
+        bill, rows, runs);
 }
 
 // The MRP screen's save of the bill's 20 lines paid by card and cash, whole
 // as the screen runs it (checks, keys counted in TblIds, posting, then
 // points and category), beside the same rows written bare.
-bool mrpWithinBare(const sales::BillToSave& bill, int runs) {
+bool mrpWithinBare(const sales::BillToSave& bill, const BillRows& rows, int runs) {
     sales::mrp::MrpBill b;
     b.header.prefix = QStringLiteral("MN");
     b.header.date = bill.docDate;
@@ -690,21 +773,23 @@ bool mrpWithinBare(const sales::BillToSave& bill, int runs) {
     sales::mrp::MrpSaveFigures f;
     f.gross = f.net = f.roundNet = f.netPayable = 1001.20;
     qint64 docNo = 1;
-    const bench::Side save{[&] {
+    const auto save = [&] {
         b.header.docNo = docNo++;
         const sales::mrp::MrpSaveOutcome out = sales::mrp::SaveMrpBill(b, f);
         if (!out.saved)
             std::fprintf(stderr, "MRP bill: %s%s\n", qPrintable(out.refusal.text),
                          qPrintable(out.failure.error.description));
         return out.saved;
-    }};
-    return bench::Judge("20-line MRP bill",
-                        bench::Measure(runs, save, bareBill(bill, false), bench::Within(kWithin)));
+    };
+    // The walk-in customer's category row, which a first bill adds and every
+    // later one rewrites, made by a bill before the measure.
+    if (!save()) return false;
+    return saveWithinBare("20-line MRP bill", save, bill, rows, runs);
 }
 
 // The retail cash bill's save of the bill's 20 lines (FrmSalRetl's), whole
 // with its stock, posting and links, beside the same rows written bare.
-bool retailWithinBare(const sales::BillToSave& bill, int runs) {
+bool retailWithinBare(const sales::BillToSave& bill, const BillRows& rows, int runs) {
     using namespace sales::trade;
     namespace retail = sales::retail;
     TradeDocument doc(retail::RetailProfileOf(retail::RetailKind::CashBill).lines);
@@ -726,15 +811,14 @@ bool retailWithinBare(const sales::BillToSave& bill, int runs) {
     b.gross = b.net = 1001.20;
     b.roundNet = 1001.25;
     qint64 docNo = 1;
-    const bench::Side save{[&] {
+    const auto save = [&] {
         b.header.docNo = docNo++;
         const retail::RetailSaveOutcome out = retail::SaveRetailBill(b);
         if (!out.result)
             std::fprintf(stderr, "retail bill: %s\n", qPrintable(out.result.error().description));
         return static_cast<bool>(out.result);
-    }};
-    return bench::Judge("20-line retail bill",
-                        bench::Measure(runs, save, bareBill(bill, false), bench::Within(kWithin)));
+    };
+    return saveWithinBare("20-line retail bill", save, bill, rows, runs);
 }
 
 // The counter's cash bill and the same bill of the POS screen, which keeps
@@ -747,15 +831,18 @@ bool run(const BuiltYear& year, int runs) {
     set.finish();
     if (noAccounts) testing_support::SetPaymentAccounts(year.newId, year.yearStart);
     const sales::BillToSave bill = cashBill(year, firstSalesman());
-    const bool counter = saveWithinBare("20-line cash bill", bill, {}, true, runs);
+    // The counter's and the POS screen's posting: cash, card, discount and
+    // rounding; the MRP screen's card and cash (and the customer's points);
+    // the retail bill's cash.
+    const bool counter = counterWithinBare("20-line cash bill", bill, {}, {4, true}, runs);
     sales::BillToSave posBill = bill;
     posBill.docPref = QStringLiteral("PN");
-    const bool pos = saveWithinBare(
+    const bool pos = counterWithinBare(
         "20-line POS bill", posBill,
         sales::variants::PosSaveRules(sales::variants::PosWindow::Pos, sales::CounterSettings{}),
-        false, runs);
-    const bool mrp = mrpWithinBare(bill, runs);
-    const bool retail = retailWithinBare(bill, runs);
+        {4, false}, runs);
+    const bool mrp = mrpWithinBare(bill, {2, false, true}, runs);
+    const bool retail = retailWithinBare(bill, {1, false}, runs);
     return counter && pos && mrp && retail;
 }
 
@@ -765,17 +852,19 @@ namespace {
 
 // ---- purchase save ----
 //
-// The save of a 100-line purchase (codes, stock, a posting with discount,
-// tax, add-other and less-other accounts and rounding, the bill-wise step,
-// links, rates and sources) beside the same rows written in bare
-// transactions (year, masters, codes); within 3 times.
+// The save of a 100-line purchase from a new supplier, its footer typed as
+// the window takes it (a discount, tax, add-other and less-other value, the
+// net rounded up to the rupee): the header, stock, lines with their codes,
+// the posting, the links, and after the commit the supplier's rates and
+// sources; the purchase window adds its bill-wise item. Beside it the same
+// rows written in bare transactions (year, masters, codes), counted by table
+// on both sides: the measure fails when they differ. Within 3 times.
 
 constexpr int kSaveLines = 100;
 constexpr double kSaveLimit = 3.0;
 
 struct SaveBench {
     qint32 party = 0, discAct = 0, taxAct = 0, addAct = 0, lessAct = 0;
-    qint32 firstPrd = 0;
 };
 
 qint32 benchRow(const char* cn, const char* table, const char* key, const QVariantMap& columns) {
@@ -800,18 +889,25 @@ bool giveTaxPosition(const BuiltYear& year) {
                      {"Ext1", "0001"}}) > 0;
 }
 
+qint32 benchAccount(const BuiltYear& year, const char* name, int group) {
+    return benchRow(db::cnMst, "ActMst", "ActId",
+                    {{"NewId", year.newId}, {"ActName", name}, {"ActGrpId", group}});
+}
+
+// A supplier the company has not bought from, so that the save teaches
+// the masters its rates and sources as a first purchase does.
+qint32 newSupplier(const BuiltYear& year) {
+    static int suppliers = 0;
+    return benchAccount(year, qPrintable(QStringLiteral("Bench Supplier %1").arg(++suppliers)), 5);
+}
+
 SaveBench prepareSaveBench(const BuiltYear& year) {
-    const auto account = [&](const char* name, int group) {
-        return benchRow(db::cnMst, "ActMst", "ActId",
-                        {{"NewId", year.newId}, {"ActName", name}, {"ActGrpId", group}});
-    };
     SaveBench b;
-    b.party = account("Bench Supplier", 5);
-    b.discAct = account("Bench Discount", 11);
-    b.taxAct = account("Bench VAT Input", 12);
-    b.addAct = account("Bench Freight", 9);
-    b.lessAct = account("Bench Rebate", 10);
-    b.firstPrd = year.firstPrdId;
+    b.party = newSupplier(year);
+    b.discAct = benchAccount(year, "Bench Discount", 11);
+    b.taxAct = benchAccount(year, "Bench VAT Input", 12);
+    b.addAct = benchAccount(year, "Bench Freight", 9);
+    b.lessAct = benchAccount(year, "Bench Rebate", 10);
     const qint32 set = benchRow(db::cnSet, "TaxSet1", "TaxSet1Id",
                                 {{"NewId", year.newId},
                                  {"OldId", year.oldId},
@@ -821,14 +917,68 @@ SaveBench prepareSaveBench(const BuiltYear& year) {
              {{"TaxSet1Id", set}, {"ValType", 1}, {"StaxType", ""}, {"ValActId", b.discAct}});
     benchRow(db::cnSet, "TaxSet2", "TaxSet2Id",
              {{"TaxSet1Id", set}, {"ValType", 2}, {"StaxType", "1"}, {"ValActId", b.taxAct}});
-    // Code style 3, purchase rates and sources kept.
-    core::WriteOptionChars(core::OptionString::NewRes1, {{3, u'1'}, {6, u'3'}});
+    // Purchase rates and sources kept, the net rounded up to the rupee, code
+    // style 3.
+    core::WriteOptionChars(core::OptionString::NewRes1, {{core::opt::UpdatePurchaseRate, u'1'},
+                                                         {core::opt::Rounding, u'6'},
+                                                         {core::opt::RoundingStyle, u'1'},
+                                                         {core::opt::ProductCodeStyle, u'3'}});
     account_masters::FrmBilAdjDoc::setResponder(
         [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose_Click(); });
     return b;
 }
 
-purchase::PurDocument benchPurchase(const BuiltYear& year, const SaveBench& b) {
+// The lines' products: the 100 products after those of the last purchase,
+// wrapping over the year's products, so that no product gathers the rates
+// of every measured purchase.
+void giveProducts(purchase::PurDocument& doc, const BuiltYear& year) {
+    using namespace purchase;
+    static qint64 next = 0;
+    const qint64 products = year.lastPrdId - year.firstPrdId + 1;
+    QSqlQuery product(db::database(db::cnMst));
+    product.prepare(QStringLiteral("Select PrdCode, PrdName from PrdMst where PrdId = ?"));
+    for (int row = 1; row <= kSaveLines; ++row) {
+        const qint32 prdId = static_cast<qint32>(year.firstPrdId + next++ % products);
+        product.addBindValue(prdId);
+        const bool found = product.exec() && product.next();
+        PurLine& line = doc.line(row);
+        line.set(kCode, found ? product.value(0).toString() : QString());
+        line.set(kName, found ? product.value(1).toString() : QString());
+        line.set(kPrdId, QString::number(prdId));
+    }
+}
+
+// The footer values a user types, and what the net then rounds by.
+constexpr struct {
+    int field;
+    const char* text;
+} kTypedFooter[] = {{purchase::ffDiscVal, "25.00"},
+                    {purchase::ffTaxVal, "60.00"},
+                    {purchase::ffAOVal, "15.00"},
+                    {purchase::ffLOVal, "5.40"}};
+constexpr const char* kTypedRounding = "0.40";
+
+// A footer box typed in as the window takes it: the key makes it the box
+// being typed, its text changes with each key, then the user leaves it.
+void typeFooter(purchase::PurDocument& doc, const purchase::PurOptions& options, int field,
+                const QString& text) {
+    purchase::FooterKeyTyped(doc, field);
+    for (int n = 1; n <= text.size(); ++n)
+        purchase::FooterTextChanged(doc, options, field, text.left(n), 1);
+    purchase::FooterFieldLeft(doc, options, field, 1);
+}
+
+// Whether the footer holds what was typed, and the rounding the net took.
+bool footerAsTyped(const purchase::PurDocument& doc) {
+    for (const auto& typed : kTypedFooter)
+        if (doc.footer.text[typed.field] != QLatin1String(typed.text)) return false;
+    return doc.footer.rounding == QLatin1String(kTypedRounding);
+}
+
+// The 100 lines as the window fills them from the products chosen: each
+// with its product's code and name (see giveProducts), a quantity, rate and
+// MRP typed.
+purchase::PurDocument benchPurchase(const BuiltYear& year) {
     using namespace purchase;
     PurDocument doc;
     doc.header.docId = 134;
@@ -837,7 +987,6 @@ purchase::PurDocument benchPurchase(const BuiltYear& year, const SaveBench& b) {
     for (int i = 0; i < kSaveLines; ++i) {
         PurLine& line = doc.line(doc.LineCount());
         line.set(kSr, QString::number(i + 1));
-        line.set(kName, QStringLiteral("ITEM"));
         line.setAmt(kQty, 3);
         line.setAmt(kFreeQty, 1);
         line.set(kUnitId, QStringLiteral("1"));
@@ -846,23 +995,48 @@ purchase::PurDocument benchPurchase(const BuiltYear& year, const SaveBench& b) {
         line.setAmt(kNet, 3 * (40 + i));
         line.setAmt(kMRP, 80 + i);
         line.set(kTaxId, QStringLiteral("1"));
-        line.set(kPrdId, QString::number(b.firstPrd + i));
         doc.AddEntryLine();
     }
-    doc.footer.text[ffDiscVal] = QStringLiteral("25.00");
-    doc.footer.text[ffTaxVal] = QStringLiteral("60.00");
-    doc.footer.text[ffAOVal] = QStringLiteral("15.00");
-    doc.footer.text[ffLOVal] = QStringLiteral("5.00");
+    giveProducts(doc, year);
     PurOptions options;
     options.newId = year.newId;
-    CalTotal(doc, options, 1);
-    doc.footer.rounding = QStringLiteral("0.40");
-    doc.totals.net = Amt(CellNum(doc.totals.net) + 0.40);
+    CalTotal(doc, options, 1);  // as the last line's entry leaves the totals
+    if (BenchDamage() == QLatin1String("footer-recalculated")) {
+        // The footer written into the document and worked out again from
+        // its empty percentages: every value 0.
+        for (const auto& typed : kTypedFooter) doc.footer.text[typed.field] = typed.text;
+        CalTotal(doc, options, 1);
+        return doc;
+    }
+    for (const auto& typed : kTypedFooter)
+        typeFooter(doc, options, typed.field, QLatin1String(typed.text));
     return doc;
 }
 
+// What a save of the purchase writes by its window's rules, besides its
+// header, stock header, 100 lines and stock lines and its two links.
+struct SaveRows {
+    int postingLines = 6;   // purchase, discount, tax, add other, less other, rounding
+    bool billWise = false;  // the supplier's bill-wise item
+    bool codes = true;      // a code row per line
+    bool saleRates = true;  // the supplier's sale-rate settings beside its purchase rate
+
+    QString text() const {
+        return QStringLiteral(
+                   "posting of %1 line%2, %3bill-wise item, %4 codes, %5 rates, %6 "
+                   "sources")
+            .arg(postingLines)
+            .arg(QLatin1String(postingLines == 1 ? "" : "s"))
+            .arg(QLatin1String(billWise ? "a " : "no "))
+            .arg(codes ? kSaveLines : 0)
+            .arg(saleRates ? 2 * kSaveLines : kSaveLines)
+            .arg(kSaveLines);
+    }
+};
+
 // The same rows with keys read once, in one transaction per database.
-db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, const SaveBench& b) {
+db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, const SaveBench& b,
+                    const SaveRows& rows) {
     const auto next = [](const char* cn, const char* sql) {
         QSqlQuery q(db::database(QLatin1String(cn)));
         q.exec(QLatin1String(sql));
@@ -909,19 +1083,19 @@ db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, con
                          "Insert into File1 (File1Id, DocNo, NewId, DocId, DocAmt, ActId) "
                          "values (?, ?, ?, '134', ?, ?)",
                          {file1, sp, year.newId, purchase::CellNum(doc.totals.net), b.party});
-        for (qint32 act : {3, b.discAct, b.taxAct, b.addAct, b.lessAct, 3})
-            if (w)
-                w = db::exec(db::cnYear,
-                             "Insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) "
-                             "values (?, ?, ?, '1', 1)",
-                             {file2++, file1, act});
+        const qint32 accounts[] = {3, b.discAct, b.taxAct, b.addAct, b.lessAct, 26};
+        for (int i = 0; w && i < rows.postingLines; ++i)
+            w = db::exec(db::cnYear,
+                         "Insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) "
+                         "values (?, ?, ?, '1', 1)",
+                         {file2++, file1, accounts[i % 6]});
         for (const qint64 target : {file1, sf1})
             if (w)
                 w = db::exec(db::cnYear,
                              "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnFrTrnId) "
                              "values (?, 2, ?, ?)",
                              {link++, sp, target});
-        if (w)
+        if (w && rows.billWise)
             w = db::exec(db::cnYear,
                          "Insert into AgA1 (AgA1Id, NewId, OldId, DocId, DocNo, ActId, "
                          "ActEffect, DocAmt) values (?, ?, ?, 134, ?, ?, '2', 1)",
@@ -932,99 +1106,269 @@ db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, con
         r = db::inTransaction(db::cnMst, [&]() -> db::Result {
             qint64 rate = next(db::cnMst, "Select Max(PrtyWRateId) from PrtyWRate");
             qint64 source = next(db::cnMst, "Select Max(PrdSourceId) from PrdSource");
+            QSqlQuery rates = db::prepare(db::cnMst,
+                                          "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, "
+                                          "RateType, ActId, PurRate, RateDate) values (?, ?, ?, "
+                                          "?, ?, 1, ?)");
+            QSqlQuery sources = db::prepare(
+                db::cnMst, "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (?, ?, ?)");
             db::Result w;
             for (int row = 1; w && row <= doc.FilledRows(); ++row) {
                 const double prd = doc.line(row).num(purchase::kPrdId);
-                w = db::exec(db::cnMst,
-                             "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, ActId, "
-                             "PurRate, RateDate) values (?, ?, ?, '2', ?, 1, ?)",
-                             {rate++, year.newId, prd, b.party, date});
-                if (w)
-                    w = db::exec(
-                        db::cnMst,
-                        "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (?, ?, ?)",
-                        {source++, prd, b.party});
+                w = db::exec(rates, {rate++, year.newId, prd, "2", b.party, date});
+                if (w && rows.saleRates)
+                    w = db::exec(rates, {rate++, year.newId, prd, "1", b.party, date});
+                if (w) w = db::exec(sources, {source++, prd, b.party});
             }
             return w;
         });
-    if (r)
+    if (r && rows.codes)
         r = db::inTransaction(db::cnCD, [&]() -> db::Result {
             qint64 cd = next(db::cnCD, "Select Max(CDId) from CDMst");
+            QSqlQuery code = db::prepare(db::cnCD,
+                                         "Insert into CDMst (CDId, NewId, DocId, DocNo, PrdId, "
+                                         "RetlCode) values (?, ?, 134, 0, ?, ?)");
             db::Result w;
-            for (int row = 1; w && row <= doc.FilledRows(); ++row)
-                w = db::exec(db::cnCD,
-                             "Insert into CDMst (CDId, NewId, DocId, DocNo, PrdId, RetlCode) "
-                             "values (?, ?, 134, 0, ?, ?)",
-                             {cd++, year.newId, doc.line(row).num(purchase::kPrdId),
-                              QStringLiteral("BARE%1").arg(cd)});
+            for (int row = 1; w && row <= doc.FilledRows(); ++row, ++cd)
+                w = db::exec(code, {cd, year.newId, doc.line(row).num(purchase::kPrdId),
+                                    QStringLiteral("BARE%1").arg(cd)});
             return w;
         });
     return r;
 }
 
+// The tables a purchase's rows are named in, in the order its line names them.
+const QStringList kPurchaseTables{"SP",       "SF1",  "SPDet", "SF2",       "File1",    "File2",
+                                  "MdlsDefM", "AgA1", "CDMst", "PrtyWRate", "PrdSource"};
+
 using PurchaseSaver = std::function<purchase::PurSaveResult(const purchase::PurDocument&,
                                                             const purchase::PurSaveHeader&)>;
 
-// True when the save stays within 3 times the bare rows.
-bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what,
+// True when the save stays within 3 times the bare rows and both write the
+// rows its line names.
+bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, const SaveRows& rows,
                           const PurchaseSaver& saver) {
-    const SaveBench b = prepareSaveBench(year);
-    const purchase::PurDocument doc = benchPurchase(year, b);
+    SaveBench b = prepareSaveBench(year);
+    purchase::PurDocument doc = benchPurchase(year);
     purchase::PurSaveHeader head;
     head.docNoText = QStringLiteral("1");
     head.dueDate = doc.header.docDate;
-    head.partyId = b.party;
-    head.cntId = b.party;
     head.addOthActId = b.addAct;
     head.lessOthActId = b.lessAct;
-    const bench::Side save{[&] {
-        const purchase::PurSaveResult r = saver(doc, head);
-        if (!r.saved)
-            std::fprintf(stderr, "save failed: %s\n", qPrintable(r.failure.error().description));
-        return r.saved;
-    }};
-    const bench::Side bare{[&] {
-                               const db::Result r = bareSave(doc, year, b);
-                               if (!r)
-                                   std::fprintf(stderr, "bare rows failed: %s\n",
-                                                qPrintable(r.error().description));
-                               return r.ok();
-                           },
-                           {},
-                           "bare rows"};
-    return bench::Judge(
-        QStringLiteral("%1 save of %2 lines").arg(QLatin1String(what)).arg(kSaveLines),
-        bench::Measure(runs, save, bare, bench::Within(kSaveLimit)));
+    const auto supplier = [&] {
+        giveProducts(doc, year);
+        b.party = head.partyId = head.cntId = newSupplier(year);
+        return b.party > 0;
+    };
+    bench::RowTally saved, written;
+    const bench::Side save =
+        saved.Counted({[&] {
+                           const purchase::PurSaveResult r = saver(doc, head);
+                           if (!r.saved)
+                               std::fprintf(stderr, "save failed: %s\n",
+                                            qPrintable(r.failure.error().description));
+                           return r.saved;
+                       },
+                       supplier});
+    bench::Side bare = bench::WrittenBare(
+        "bare rows", [&] { return bareSave(doc, year, b, rows); }, "bare rows");
+    bare.before = supplier;
+    const bench::Verdict v =
+        bench::Measure(runs, save, written.Counted(bare), bench::Within(kSaveLimit));
+    const bool typed = footerAsTyped(doc);
+    const bool rowsHold = bench::JudgeRows(
+        QStringLiteral("%1 save of %2 lines").arg(QLatin1String(what)).arg(kSaveLines), v, saved,
+        written,
+        QStringLiteral("a new supplier each run, the footer as typed (discount 25.00, tax 60.00, "
+                       "add other 15.00, less other 5.40, rounding 0.40): %1; the save looks up "
+                       "each rate, source and code row before writing it and records them for "
+                       "after its commit (writes that may run twice), the bare rows only insert")
+            .arg(rows.text()),
+        kPurchaseTables);
+    if (!typed) std::printf("  the footer is not what was typed\n");
+    return rowsHold && typed;
 }
 
+// The purchase window's save: the footer's discount and tax on the accounts
+// of the purchase's tax settings, the charges on those chosen, the rounding
+// on its own, and the supplier's bill-wise item.
 bool benchPurchaseSave(int runs, const BuiltYear& year) {
-    return benchSaveAgainstBare(runs, year, "purchase", [](const auto& doc, const auto& head) {
-        return purchase::SavePurDoc(doc, head, {}, account_masters::SaveBillWiseStep);
-    });
+    SaveRows rows;
+    rows.billWise = true;
+    return benchSaveAgainstBare(
+        runs, year, "purchase", rows, [](const auto& doc, const auto& head) {
+            return purchase::SavePurDoc(doc, head, {}, account_masters::SaveBillWiseStep);
+        });
 }
 
-// The second purchase screen's save of the same document under its rules.
+// The second purchase screen's save of the same document under its rules:
+// the same posting, no bill-wise item.
 bool benchPelorPurchaseSave(int runs, const BuiltYear& year) {
     return benchSaveAgainstBare(
-        runs, year, "second purchase", [](const auto& doc, const auto& head) {
+        runs, year, "second purchase", SaveRows{}, [](const auto& doc, const auto& head) {
             return purchase::SavePurDoc(doc, head, {}, purchase::pelor::PelorPurchaseRules(), {});
         });
 }
 
-// The retail purchase screen's save of the same document.
+// The retail purchase screen's save of the same document: the whole net on
+// the purchase account, no sale-rate settings.
 bool benchRetailPurchaseSave(int runs, const BuiltYear& year) {
-    return benchSaveAgainstBare(runs, year, "retail purchase",
+    SaveRows rows;
+    rows.postingLines = 1;
+    rows.saleRates = false;
+    return benchSaveAgainstBare(runs, year, "retail purchase", rows,
                                 [](const auto& doc, const auto& head) {
                                     return purchase::variants::SaveRetailPurDoc(doc, head, {});
                                 });
 }
 
-// The purchase with MRP screen's save of the same document.
+// The purchase with MRP screen's save of the same document: the whole net
+// on the purchase account, its codes the product's own (no code rows), no
+// sale-rate settings.
 bool benchMrpPurchaseSave(int runs, const BuiltYear& year) {
-    return benchSaveAgainstBare(runs, year, "purchase with MRP",
+    SaveRows rows;
+    rows.postingLines = 1;
+    rows.codes = rows.saleRates = false;
+    return benchSaveAgainstBare(runs, year, "purchase with MRP", rows,
                                 [](const auto& doc, const auto& head) {
                                     return purchase::variants::SaveMrpPurDoc(doc, head, {});
                                 });
+}
+
+}  // namespace
+
+namespace {
+
+// The windows from their opening to their first new bill or document.
+bool judgeWindowOpenings(int runs) {
+    int products = 0, customers = 0;
+    const bench::Verdict counter = openingTime(runs, [&] {
+        auto* window = new sales::counter::FrmSalCounterTP(1);
+        window->show();
+        products = window->cmbPrd->count();
+        customers = window->CmbParty->count();
+        return window;
+    });
+    bool allWithin = bench::Judge(
+        "counter window, open to first new bill", counter, true,
+        QStringLiteral("%1 products, %2 customers listed").arg(products).arg(customers));
+    const bench::Verdict posWindow = openingTime(runs, [] {
+        auto* window = new sales::variants::FrmVXPOS(1);
+        window->show();
+        return window;
+    });
+    allWithin = bench::Judge("POS window, open to first new bill", posWindow) && allWithin;
+    const bench::Verdict commonWindow = openingTime(runs, [] {
+        auto* window = new sales::variants::FrmSalCW(1);
+        window->show();
+        return window;
+    });
+    allWithin = bench::Judge("common window, open to first new bill", commonWindow) && allWithin;
+    const bench::Verdict mrpWindow = openingTime(runs, [] {
+        auto* window = new sales::mrp::FrmSalMRPPay;
+        window->show();
+        window->CmdNew_Click();
+        return window;
+    });
+    allWithin = bench::Judge("MRP window, open to first new bill", mrpWindow) && allWithin;
+    const bench::Verdict retailBillWindow = openingTime(runs, [] {
+        auto* window = new sales::retail::FrmSalCounter;
+        window->show();
+        return window;
+    });
+    allWithin =
+        bench::Judge("retail bill window, open to first new bill", retailBillWindow) && allWithin;
+    purchase::FrmPurRetl(1).show();  // the first purchase window loads its fonts and styles
+    const bench::Verdict purchase = openingTime(runs, [] {
+        auto* window = new purchase::FrmPurRetl(1);
+        window->setWindowTitle(QStringLiteral("Purchase"));
+        window->show();
+        return window;
+    });
+    allWithin = bench::Judge("purchase window, open to first new document", purchase) && allWithin;
+    const bench::Verdict retail = openingTime(runs, [] {
+        auto* window = new purchase::variants::FrmPurRetlTP;
+        window->show();
+        window->CmdNew_Click();
+        return window;
+    });
+    allWithin =
+        bench::Judge("retail purchase window, open to first new document", retail) && allWithin;
+    const bench::Verdict second = openingTime(runs, [] {
+        auto* window = new purchase::pelor::FrmPurRetlPelor(1);
+        window->show();
+        window->CmdNew_Click();
+        return window;
+    });
+    allWithin =
+        bench::Judge("second purchase window, open to first new document", second) && allWithin;
+    return allWithin;
+}
+
+// A code typed into a new line of the three purchase screens.
+bool judgeLinesByCode(QApplication& app, const BuiltYear& year) {
+    bool allWithin = judgeLineByCode("purchase line by batch code", medianCodeEntry(app, year, 25));
+    allWithin = judgeLineByCode("retail purchase line by retail code",
+                                medianRetailCodeEntry(app, year, 25)) &&
+                allWithin;
+    allWithin =
+        judgeLineByCode("second purchase line by code", medianPelorCodeEntry(app, year, 25)) &&
+        allWithin;
+    return allWithin;
+}
+
+// The scans, after the year is given its codes and schemes; false also when
+// it cannot be given them.
+bool judgeScans(QApplication& app, const BuiltYear& year, int runs) {
+    bool allWithin = true;
+    if (testing_support::GiveYearRetailCodes(year) < 0 ||
+        testing_support::GiveYearSchemes(year) < 0 || !setScanOptions(year)) {
+        std::fprintf(stderr, "cannot give the year its codes and schemes\n");
+        return false;
+    }
+    const QStringList codes = codesToScan(year, std::max(40, runs * 4));
+    int scanFilled = 0;
+    const double scan = medianScan(app, codes, &scanFilled);
+    allWithin =
+        bench::Judge("scan, code and Enter to a filled line", oneRound(scan, kScanLimitMs),
+                     scanFilled == codes.size(),
+                     QStringLiteral("%1 of %2 codes filled").arg(scanFilled).arg(codes.size())) &&
+        allWithin;
+    int posFilled = 0;
+    const double posScan = medianPosScan(app, codes, &posFilled);
+    allWithin =
+        bench::Judge("POS scan, code and Enter to a filled line", oneRound(posScan, kScanLimitMs),
+                     posFilled == codes.size(),
+                     QStringLiteral("%1 of %2 codes filled").arg(posFilled).arg(codes.size())) &&
+        allWithin;
+    const QStringList mrpCodes = mrpCodesOfOneLot(year.newId, std::max(40, runs * 4));
+    int mrpFilled = 0;
+    const double mrpScan = medianMrpScan(app, mrpCodes, &mrpFilled);
+    allWithin =
+        bench::Judge("MRP scan, code and Enter to a filled line", oneRound(mrpScan, kScanLimitMs),
+                     mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty(),
+                     QStringLiteral("%1 of %2 codes filled").arg(mrpFilled).arg(mrpCodes.size())) &&
+        allWithin;
+    const QStringList retailCodes = purchaseLineCodes(std::max(40, runs * 4));
+    int retailBillFilled = 0;
+    const double retailBillScan = medianRetailBillScan(app, retailCodes, &retailBillFilled);
+    allWithin = bench::Judge("retail code, code and Enter to a filled line",
+                             oneRound(retailBillScan, kScanLimitMs),
+                             retailBillFilled == retailCodes.size() && !retailCodes.isEmpty(),
+                             QStringLiteral("%1 of %2 codes filled")
+                                 .arg(retailBillFilled)
+                                 .arg(retailCodes.size())) &&
+                allWithin;
+    return allWithin;
+}
+
+// The saves of the purchase screens.
+bool judgePurchaseSaves(const BuiltYear& year, int runs) {
+    const bool purchase = benchPurchaseSave(runs, year);
+    const bool retail = benchRetailPurchaseSave(runs, year);
+    const bool second = benchPelorPurchaseSave(runs, year);
+    const bool mrp = benchMrpPurchaseSave(runs, year);
+    return purchase && retail && second && mrp;
 }
 
 }  // namespace
@@ -1044,136 +1388,26 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A damage runs the rows of the check it shows failing: "unknown-code"
+    // the lines by code, "bill-posting-lines" (the bare bills all with four
+    // posting lines) the bill saves, "footer-recalculated" the purchase
+    // saves.
+    const QString& damage = BenchDamage();
+    if (damage == QLatin1String("unknown-code")) return judgeLinesByCode(app, year) ? 0 : 1;
+    if (damage == QLatin1String("bill-posting-lines"))
+        return bill_save_bench::run(year, options.runs) ? 0 : 1;
     // The year's codes are given before any save adds its own, so that a
     // later full run on the same folder still scans the year's codes.
-    if (options.purchaseSaveOnly)
+    if (options.purchaseSaveOnly || damage == QLatin1String("footer-recalculated"))
         return testing_support::GiveYearRetailCodes(year) >= 0 &&
-                       benchPurchaseSave(options.runs, year) &&
-                       benchRetailPurchaseSave(options.runs, year) &&
-                       benchPelorPurchaseSave(options.runs, year) &&
-                       benchMrpPurchaseSave(options.runs, year)
+                       judgePurchaseSaves(year, options.runs)
                    ? 0
                    : 1;
-    int products = 0, customers = 0;
-    const bench::Verdict counter = openingTime(options.runs, [&] {
-        auto* window = new sales::counter::FrmSalCounterTP(1);
-        window->show();
-        products = window->cmbPrd->count();
-        customers = window->CmbParty->count();
-        return window;
-    });
-    bool allWithin = bench::Judge(
-        "counter window, open to first new bill", counter, true,
-        QStringLiteral("%1 products, %2 customers listed").arg(products).arg(customers));
-    const bench::Verdict posWindow = openingTime(options.runs, [] {
-        auto* window = new sales::variants::FrmVXPOS(1);
-        window->show();
-        return window;
-    });
-    allWithin = bench::Judge("POS window, open to first new bill", posWindow) && allWithin;
-    const bench::Verdict commonWindow = openingTime(options.runs, [] {
-        auto* window = new sales::variants::FrmSalCW(1);
-        window->show();
-        return window;
-    });
-    allWithin = bench::Judge("common window, open to first new bill", commonWindow) && allWithin;
-    const bench::Verdict mrpWindow = openingTime(options.runs, [] {
-        auto* window = new sales::mrp::FrmSalMRPPay;
-        window->show();
-        window->CmdNew_Click();
-        return window;
-    });
-    allWithin = bench::Judge("MRP window, open to first new bill", mrpWindow) && allWithin;
-    const bench::Verdict retailBillWindow = openingTime(options.runs, [] {
-        auto* window = new sales::retail::FrmSalCounter;
-        window->show();
-        return window;
-    });
-    allWithin =
-        bench::Judge("retail bill window, open to first new bill", retailBillWindow) && allWithin;
-    purchase::FrmPurRetl(1).show();  // the first purchase window loads its fonts and styles
-    const bench::Verdict purchase = openingTime(options.runs, [] {
-        auto* window = new purchase::FrmPurRetl(1);
-        window->setWindowTitle(QStringLiteral("Purchase"));
-        window->show();
-        return window;
-    });
-    allWithin = bench::Judge("purchase window, open to first new document", purchase) && allWithin;
-    const bench::Verdict retail = openingTime(options.runs, [] {
-        auto* window = new purchase::variants::FrmPurRetlTP;
-        window->show();
-        window->CmdNew_Click();
-        return window;
-    });
-    allWithin =
-        bench::Judge("retail purchase window, open to first new document", retail) && allWithin;
-    const bench::Verdict second = openingTime(options.runs, [] {
-        auto* window = new purchase::pelor::FrmPurRetlPelor(1);
-        window->show();
-        window->CmdNew_Click();
-        return window;
-    });
-    allWithin =
-        bench::Judge("second purchase window, open to first new document", second) && allWithin;
-    int filled = 0;
-    const double codeEntry = medianCodeEntry(app, year, 25, &filled);
-    allWithin = bench::Judge("purchase line by batch code", oneRound(codeEntry, kCodeLimitMs),
-                             filled > 0, QStringLiteral("%1 of 25 filled").arg(filled)) &&
-                allWithin;
-    int retailFilled = 0;
-    const double retailCode = medianRetailCodeEntry(app, year, 25, &retailFilled);
-    allWithin =
-        bench::Judge("retail purchase line by retail code", oneRound(retailCode, kCodeLimitMs),
-                     retailFilled > 0, QStringLiteral("%1 of 25 filled").arg(retailFilled)) &&
-        allWithin;
-    int pelorFilled = 0;
-    const double pelorCode = medianPelorCodeEntry(app, year, 25, &pelorFilled);
-    allWithin = bench::Judge("second purchase line by code", oneRound(pelorCode, kCodeLimitMs),
-                             pelorFilled > 0, QStringLiteral("%1 of 25 filled").arg(pelorFilled)) &&
-                allWithin;
+    bool allWithin = judgeWindowOpenings(options.runs);
+    allWithin = judgeLinesByCode(app, year) && allWithin;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
     allWithin = judgeReturnOpening(app, options.runs) && allWithin;
-    if (testing_support::GiveYearRetailCodes(year) < 0 ||
-        testing_support::GiveYearSchemes(year) < 0 || !setScanOptions(year)) {
-        std::fprintf(stderr, "cannot give the year its codes and schemes\n");
-        return 2;
-    }
-    const QStringList codes = codesToScan(year, std::max(40, options.runs * 4));
-    int scanFilled = 0;
-    const double scan = medianScan(app, codes, &scanFilled);
-    allWithin =
-        bench::Judge("scan, code and Enter to a filled line", oneRound(scan, kScanLimitMs),
-                     scanFilled == codes.size(),
-                     QStringLiteral("%1 of %2 codes filled").arg(scanFilled).arg(codes.size())) &&
-        allWithin;
-    int posFilled = 0;
-    const double posScan = medianPosScan(app, codes, &posFilled);
-    allWithin =
-        bench::Judge("POS scan, code and Enter to a filled line", oneRound(posScan, kScanLimitMs),
-                     posFilled == codes.size(),
-                     QStringLiteral("%1 of %2 codes filled").arg(posFilled).arg(codes.size())) &&
-        allWithin;
-    const QStringList mrpCodes = mrpCodesOfOneLot(year.newId, std::max(40, options.runs * 4));
-    int mrpFilled = 0;
-    const double mrpScan = medianMrpScan(app, mrpCodes, &mrpFilled);
-    allWithin =
-        bench::Judge("MRP scan, code and Enter to a filled line", oneRound(mrpScan, kScanLimitMs),
-                     mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty(),
-                     QStringLiteral("%1 of %2 codes filled").arg(mrpFilled).arg(mrpCodes.size())) &&
-        allWithin;
-    const QStringList retailCodes = purchaseLineCodes(std::max(40, options.runs * 4));
-    int retailBillFilled = 0;
-    const double retailBillScan = medianRetailBillScan(app, retailCodes, &retailBillFilled);
-    allWithin = bench::Judge("retail code, code and Enter to a filled line",
-                             oneRound(retailBillScan, kScanLimitMs),
-                             retailBillFilled == retailCodes.size() && !retailCodes.isEmpty(),
-                             QStringLiteral("%1 of %2 codes filled")
-                                 .arg(retailBillFilled)
-                                 .arg(retailCodes.size())) &&
-                allWithin;
-    allWithin = benchPurchaseSave(options.runs, year) && allWithin;
-    allWithin = benchRetailPurchaseSave(options.runs, year) && allWithin;
-    allWithin = benchPelorPurchaseSave(options.runs, year) && allWithin;
-    allWithin = benchMrpPurchaseSave(options.runs, year) && allWithin;
+    allWithin = judgeScans(app, year, options.runs) && allWithin;
+    allWithin = judgePurchaseSaves(year, options.runs) && allWithin;
     return allWithin ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "bench/bench_setup.h"
 #include "bench/verdict.h"
@@ -477,14 +478,41 @@ inline bool BareDocumentWrites() {
     return done;
 }
 
+// The kinds a merge of sales, purchases and their returns takes, by the
+// definitions: every sale and purchase, the returns of the sales and
+// purchase modules; each with its party's side ("1" Dr, "2" Cr) and its
+// ledger (the sales account 2 or the purchase account 3).
+inline const char* MergedKindsSql() {
+    return "Select DocId, Case when DocType in ('SALE', 'PRRT') then '1' else '2' end, Case when "
+           "DocType in ('SALE', 'SLRT') then 2 else 3 end from (Select DocId, "
+           "upper(trim(DocType)) as DocType, MdlId from DocIdDef) where DocType in ('SALE', "
+           "'PURC') or (DocType in ('SLRT', 'PRRT') and MdlId in (2, 6))";
+}
+
+// The merged kinds as a table of the year's connection, temp.kinds (DocId,
+// PartySide, Ledger).
+inline bool KeepMergedKinds() {
+    QSqlQuery kinds;
+    if (!db::select(db::cnDef, QLatin1String(MergedKindsSql()), {}, &kinds)) return false;
+    if (!Run(QStringLiteral("Drop table if exists temp.kinds")) ||
+        !Run(QStringLiteral("Create temp table kinds (DocId INTEGER PRIMARY KEY, PartySide TEXT, "
+                            "Ledger INTEGER)")))
+        return false;
+    while (kinds.next())
+        if (!db::exec(db::cnYear, QStringLiteral("Insert into temp.kinds values (?, ?, ?)"),
+                      {kinds.value(0), kinds.value(1), kinds.value(2)}))
+            return false;
+    return true;
+}
+
 // The document counts and lines by kind and the stock moved by product name
-// (quantity and value) of the source's documents of the kinds merged, as
+// (quantity and value) of the source's documents of every kind merged, as
 // their lines give them, and of the destination's, as its stock rows give
 // them. (The bench year's own stock rows and postings are written apart from
 // its lines, so they are not the reference.)
 inline QByteArray DocumentFigures(const Ids& ids, bool source) {
     const QString docs = QStringLiteral(
-        " s.NewId = :SN and s.OldId = :SO and s.DocId in (Select DocId from main.SP) and "
+        " s.NewId = :SN and s.OldId = :SO and s.DocId in (Select DocId from temp.kinds) and "
         "s.DocDate between ':START' and ':TODAY'");
     const QString counts = source ? "Select s.DocId, count(distinct s.SPId), count(d.SPDetId) from "
                                     "sy.SP s left join sy.SPDet d on d.SPId = s.SPId where" +
@@ -546,6 +574,138 @@ inline qint64 UnbalancedPostings() {
     return q.value(0).toLongLong();
 }
 
+// The entries each source document of the kinds merged must post: its
+// party (by name) on the party's side of its kind, its ledger on the other,
+// each for the document's net: its lines' amounts less their discounts plus
+// their tax, less the header's discount and less-other value, plus its tax,
+// surcharge, turnover tax and add-other value (no rounding). Kept as
+// temp.wanted (DocId, Pref, DocNo, Act, Side, Amt).
+inline bool KeepWantedPostings(const Ids& ids) {
+    return RunAll(
+        {"Drop table if exists temp.wanted",
+         "Create temp table wanted as With nets as (Select s.SPId, s.DocId, upper(trim(s.DocPref)) "
+         "as Pref, s.DocNo, s.Act1Id, round(coalesce((Select total(coalesce(d.Qty, 0) * "
+         "coalesce(d.Rate, 0) - coalesce(d.Disc1Val, 0) - coalesce(d.Disc2Val, 0) + "
+         "coalesce(d.STVal, 0)) from sy.SPDet d where d.SPId = s.SPId), 0) - coalesce(s.DiscVal, "
+         "0) + coalesce(s.STaxVal, 0) + coalesce(s.SurVal, 0) + coalesce(s.TOTVal, 0) + "
+         "coalesce(s.AddOthVal, 0) - coalesce(s.LessOthVal, 0), 2) as Net from sy.SP s where "
+         "s.NewId = :SN and s.OldId = :SO and s.DocId in (Select DocId from temp.kinds) and "
+         "s.DocDate between ':START' and ':TODAY') Select n.DocId, n.Pref, n.DocNo, "
+         "upper(trim(a.ActName)) as Act, k.PartySide as Side, n.Net as Amt from nets n join "
+         "temp.kinds k on k.DocId = n.DocId join s.ActMst a on a.ActId = n.Act1Id union all "
+         "Select n.DocId, n.Pref, n.DocNo, upper(trim(a.ActName)), Case k.PartySide when '1' then "
+         "'2' else '1' end, n.Net from nets n join temp.kinds k on k.DocId = n.DocId join "
+         "s.ActMst a on a.ActId = k.Ledger",
+         "Create index temp.wanted_doc on wanted (DocId, Pref, DocNo)"},
+        ids);
+}
+
+// The entries the merged company's documents post: their File1 and File2
+// lines, by account name. Kept as temp.posted, as temp.wanted.
+inline bool KeepPostedEntries(const Ids& ids) {
+    return RunAll(
+        {"Drop table if exists temp.posted",
+         "Create temp table posted as With docs as (Select DocId, upper(trim(DocPref)) as Pref, "
+         "DocNo, File1Id from SP) Select d.DocId, d.Pref, d.DocNo, upper(trim(a.ActName)) as Act, "
+         "f.ActEffect as Side, f.DocAmt as Amt from docs d join File1 f on f.File1Id = d.File1Id "
+         "join dm.ActMst a on a.ActId = f.ActId union all Select d.DocId, d.Pref, d.DocNo, "
+         "upper(trim(a.ActName)), t.ActEffect, t.Amt from docs d join File2 t on t.File1Id = "
+         "d.File1Id join dm.ActMst a on a.ActId = t.ActId",
+         "Create index temp.posted_doc on posted (DocId, Pref, DocNo)"},
+        ids);
+}
+
+// The entries wanted and not posted, and posted and not wanted (the same
+// document, account and side, the amount within half a paisa); the first
+// of each told on stdout. Both 0 when the merged postings hold the
+// source's accounts, sides and amounts. -1 when they cannot be read.
+inline qint64 PostingMismatches(const Ids& ids) {
+    if (!KeepWantedPostings(ids) || !KeepPostedEntries(ids)) return -1;
+    const QString missing = QStringLiteral(
+        "from %1 w where not exists (Select 1 from %2 p where p.DocId = w.DocId and p.Pref = "
+        "w.Pref and p.DocNo = w.DocNo and p.Act = w.Act and p.Side = w.Side and abs(p.Amt - "
+        "w.Amt) < 0.005)");
+    qint64 total = 0;
+    for (const auto& [from, against, told] :
+         {std::tuple{"temp.wanted", "temp.posted", "wanted, not posted"},
+          std::tuple{"temp.posted", "temp.wanted", "posted, not wanted"}}) {
+        QSqlQuery q;
+        const QString where = missing.arg(QLatin1String(from), QLatin1String(against));
+        if (!db::select(db::cnYear,
+                        "Select count(*), (Select DocId || ' ' || Pref || DocNo || ': "
+                        "' || Act || ' side ' || Side || ' ' || Amt " +
+                            where + " limit 1) " + where,
+                        {}, &q) ||
+            !q.next())
+            return -1;
+        const qint64 count = q.value(0).toLongLong();
+        if (count > 0)
+            std::printf("  %lld entries %s, as %s\n", static_cast<long long>(count), told,
+                        qPrintable(q.value(1).toString()));
+        total += count;
+    }
+    return total;
+}
+
+// What the merged documents were compared with: the source's documents by
+// kind and the posting entries they want.
+inline QString ComparedWithSource() {
+    QSqlQuery q;
+    QStringList kinds;
+    qint64 entries = 0;
+    if (db::select(db::cnYear,
+                   QStringLiteral("Select DocId, count(*) from temp.wanted group by DocId order "
+                                  "by DocId"),
+                   {}, &q))
+        while (q.next()) {
+            kinds << QStringLiteral("%1 of kind %2")
+                         .arg(q.value(1).toLongLong() / 2)
+                         .arg(q.value(0).toInt());
+            entries += q.value(1).toLongLong();
+        }
+    return QStringLiteral(
+               "compared with the source's documents (%1) and their %2 posting entries "
+               "(party, ledger, side, net); the merge reads each source document with its "
+               "lines and finds its accounts, products and units by name, the bare rows are "
+               "handed the merged rows")
+        .arg(kinds.join(QStringLiteral(", ")))
+        .arg(entries);
+}
+
+// With --damage, the merged documents spoiled after the merge, to show the
+// comparison with the source failing: "sales-returns-deleted",
+// "purchases-deleted", "posting-amounts-zero", "posting-sides-reversed",
+// "postings-to-cash".
+inline bool DamageMergedDocuments(const Ids& ids) {
+    const auto deleteKind = [](int docId) {
+        const QString kind = QString::number(docId);
+        return QStringList{
+            "Delete from SPDet where SPId in (Select SPId from SP where DocId = " + kind + ")",
+            "Delete from SF2 where SF1Id in (Select SF1Id from SF1 where DocId = " + kind + ")",
+            "Delete from SF1 where DocId = " + kind,
+            "Delete from File2 where File1Id in (Select File1Id from SP where DocId = " + kind +
+                ")",
+            "Delete from File1 where File1Id in (Select File1Id from SP where DocId = " + kind +
+                ")",
+            "Delete from SP where DocId = " + kind};
+    };
+    const QString& damage = BenchDamage();
+    if (damage == QLatin1String("sales-returns-deleted")) return RunAll(deleteKind(142), ids);
+    if (damage == QLatin1String("purchases-deleted")) return RunAll(deleteKind(134), ids);
+    if (damage == QLatin1String("posting-amounts-zero"))
+        return RunAll({"Update File1 set DocAmt = 0", "Update File2 set Amt = 0"}, ids);
+    if (damage == QLatin1String("posting-sides-reversed"))
+        return RunAll(
+            {"Update File1 set ActEffect = Case ActEffect when '1' then '2' else '1' end",
+             "Update File2 set ActEffect = Case ActEffect when '1' then '2' else '1' end"},
+            ids);
+    if (damage == QLatin1String("postings-to-cash"))
+        return RunAll(
+            {"Update File1 set ActId = 1, GrpId = 2", "Update File2 set ActId = 1, GrpId = 2"},
+            ids);
+    return true;
+}
+
 inline QByteArray DocumentRows() {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString& table : DocumentTables()) {
@@ -583,13 +743,21 @@ inline int MeasureDocumentMerge(const QString& sourceFolder,
         clean};
     // Once, the rows kept to be written bare and compared; then both timed
     // in turns.
-    if (!clean() || !merge.step()) return 2;
+    if (!clean() || !merge.step() || !KeepMergedKinds()) return 2;
+    if (!DamageMergedDocuments(ids)) return 2;
     const QByteArray mergedRows = DocumentRows();
     const QByteArray mergedFigures = DocumentFigures(ids, false);
-    QString differing = DifferingFigures(mergedFigures, DocumentFigures(ids, true));
+    QStringList differ;
+    if (const QString figures = DifferingFigures(mergedFigures, DocumentFigures(ids, true));
+        !figures.isEmpty())
+        differ << figures;
     if (const qint64 unbalanced = UnbalancedPostings(); unbalanced != 0)
-        differing += QStringLiteral(" %1 postings unbalanced").arg(unbalanced);
+        differ << QStringLiteral("%1 postings unbalanced").arg(unbalanced);
+    if (const qint64 unlike = PostingMismatches(ids); unlike != 0)
+        differ << QStringLiteral("%1 posting entries unlike the source's").arg(unlike);
+    const QString differing = differ.join(QStringLiteral(", "));
     const bool sourceAgrees = differing.isEmpty();
+    const QString compared = ComparedWithSource();
     if (!KeepMergedRows(ids)) return 2;
     const bool written = clean() && BareDocumentWrites();
     const bool same = written && !mergedRows.isEmpty() && mergedRows == DocumentRows() &&
@@ -598,7 +766,7 @@ inline int MeasureDocumentMerge(const QString& sourceFolder,
         bench::Measure(runs, merge, {BareDocumentWrites, clean, "bare"}, bench::Within(within));
     if (!sourceAgrees)
         std::printf("  the merged documents differ from the source's: %s\n", qPrintable(differing));
-    const bool holds = bench::Judge("merge, sales and purchases", v, same);
+    const bool holds = bench::Judge("merge, sales and purchases", v, same, compared);
     testing_support::resetProgramState();
     return holds && sourceAgrees ? 0 : 1;
 }

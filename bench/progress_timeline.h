@@ -32,8 +32,9 @@ class ProgressTimeline {
     // "<what> bar: N steps, the first at X ms, the middle at Y ms of Z ms,
     // still at most G ms, R rounds": G is the longest time the bar stood
     // still, from the start of the run to its end (the time of the call).
-    // False, with a line saying so, when the bar did not move in time.
-    bool print(const char* what, int rounds) const {
+    // False, with a line saying so, when the bar did not move in time: past
+    // its limit, or measured `again`.
+    bool print(const char* what, int rounds, bool again = false) const {
         const double total = timer_.nsecsElapsed() / 1e6;
         if (times_.empty())
             std::printf("%s bar: no step in %.1f ms, %d round%s\n", what, total, rounds,
@@ -46,7 +47,8 @@ class ProgressTimeline {
                 longestStill(total), rounds, rounds == 1 ? "" : "s");
         const bool moved = early();
         if (!moved)
-            std::printf("  the bar stands still past the run's first tenth <<< PAST ITS LIMIT\n");
+            std::printf("  the bar stands still past the run's first tenth%s\n",
+                        again ? ", measured again" : " <<< PAST ITS LIMIT");
         return moved;
     }
 
@@ -68,12 +70,14 @@ class ProgressTimeline {
 
 // Runs the work with a timeline as its progress and prints it; a run whose
 // bar stood still too long at the start (see early) runs again, up to three
-// rounds, as bench/verdict.h judges a time. False when the last one did.
+// rounds, as bench/verdict.h judges a time; every round is printed. False
+// when the last one did.
 template <typename Work>
 bool FollowedRun(const char* what, Work work) {
     for (int round = 1;; ++round) {
         ProgressTimeline timeline;
         work(timeline.progress());
         if (timeline.early() || round == bench::kMaxRounds) return timeline.print(what, round);
+        timeline.print(what, round, true);
     }
 }

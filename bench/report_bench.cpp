@@ -613,7 +613,11 @@ bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
 }
 
 // The standard VAT computation's buckets of each bill, summed by one grouped
-// statement; the net is added up from them as the computation does.
+// statement; the net is added up from them as the computation does. The
+// bills are walked along the date index and grouped in its order (date,
+// then bill), the kinds tested on each: grouped by bill after a search by
+// kind, the statement sorts every line first and takes several times as
+// long.
 QString DirectVatSql() {
     const QString basis = QStringLiteral("(D.Qty * D.Rate - D.Disc1Val)");
     const QString vat = QStringLiteral("substr(D.TaxType, 1, 1) = '1'");
@@ -648,7 +652,7 @@ QString DirectVatSql() {
     return QStringLiteral(
                "SELECT S.SPId, %1 FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
                "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
-               "AND S.DocId IN (%2) GROUP BY S.SPId")
+               "AND +S.DocId IN (%2) GROUP BY S.DocDate, S.SPId")
         .arg(sums.join(QStringLiteral(", ")), kinds.join(u','));
 }
 
@@ -709,11 +713,15 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
             std::printf("  bill %d differs\n", it.key());
             same = false;
         }
-    return bench::Judge("VAT computation", v, same, QStringLiteral("%1 bills").arg(bills.size()));
+    return bench::Judge("VAT computation", v, same,
+                        QStringLiteral("%1 bills; direct: one statement grouped along the date "
+                                       "index")
+                            .arg(bills.size()));
 }
 
 // The custom computation's values of each bill for every tax type, with the
-// type and rate of the bill's last line, by one grouped statement.
+// type and rate of the bill's last line, by one grouped statement walked
+// along the date index as the standard one's.
 QString DirectCustomVatSql() {
     QStringList kinds;
     for (int kind : reports::vat::DocKindsOf(reports::vat::SalesAll))
@@ -727,7 +735,7 @@ QString DirectCustomVatSql() {
                "coalesce(L.STRate, 0) FROM SPDet AS L WHERE L.SPId = S.SPId ORDER BY L.SPDetId "
                "DESC LIMIT 1) FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
                "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
-               "AND S.DocId IN (%1) GROUP BY S.SPId")
+               "AND +S.DocId IN (%1) GROUP BY S.DocDate, S.SPId")
         .arg(kinds.join(u','));
 }
 
@@ -795,7 +803,9 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
             same = false;
         }
     }
-    return bench::Judge("custom VAT computation", v, same) && moves;
+    return bench::Judge("custom VAT computation", v, same,
+                        QStringLiteral("direct: one statement grouped along the date index")) &&
+           moves;
 }
 
 }  // namespace

@@ -64,24 +64,27 @@ inline bool SeedLots() {
 }
 
 // The rows of every lot: the opening row when the lot's balance before
-// :from is not 0 or it moved in the period, then its lines.
+// :from is not 0 or it moved in the period, then its lines. The balance
+// before the period sums the opening rows and the earlier lines found by
+// their date alone, and the lots moved are one list of the period's lines:
+// a balance summed over every line of each lot, and a join that walks the
+// moved lots for each lot, take many times longer.
 inline QString DirectRetailLedgerSql() {
     return QStringLiteral(
-        "With op as materialized (Select d.PrdEntId, total(case when d.DocId = 85 then d.PrdQty "
-        "end) + total(case when d.DocId in (134, 142) and s.UpStk = '1' and d.DocDate < :from "
-        "then d.PrdQty end) - total(case when d.DocId in (135, 141) and s.UpStk = '1' and "
-        "d.DocDate < :from then d.PrdQty end) as q from y.PrdEntDet d left join y.SP s on "
-        "s.SPId = d.SPId group by d.PrdEntId), "
+        "With op as materialized (Select PrdEntId, total(q) as q from (Select d.PrdEntId, "
+        "d.PrdQty as q from y.PrdEntDet d where d.DocId = 85 union all Select d.PrdEntId, case "
+        "when d.DocId in (134, 142) then d.PrdQty else -d.PrdQty end from y.PrdEntDet d join "
+        "y.SP s on s.SPId = d.SPId where d.DocDate < :from and d.DocId in (134, 135, 141, 142) "
+        "and s.UpStk = '1') group by PrdEntId), "
         "lines as materialized (Select d.PrdEntId, d.SPId, d.PrdEntDetId, d.DocDate, d.DocId, "
         "ifnull(d.DocPref, '') || ifnull(d.DocNo, '') as DocNo, s.Act1Id, case when d.DocId in "
         "(135, 141) then -abs(d.PrdQty) else abs(d.PrdQty) end as r from y.PrdEntDet d join "
         "y.SP s on s.SPId = d.SPId where s.UpStk = '1' and d.DocId in (134, 135, 141, 142) and "
         "d.DocDate >= :from and d.DocDate < :toNext), "
-        "moved as materialized (Select distinct PrdEntId from lines), "
         "ledger as (Select e.PrdEntId, 0 as part, 0 as k1, 0 as k2, '' as DocDate, 85 as DocId, "
         "'Opening Stock' as Particular, '' as DocNo, 0.0 as ReIs, ifnull(op.q, 0) as BalQty "
-        "from y.PrdEnt e left join op on op.PrdEntId = e.PrdEntId left join moved on "
-        "moved.PrdEntId = e.PrdEntId where ifnull(op.q, 0) <> 0 or moved.PrdEntId is not null "
+        "from y.PrdEnt e left join op on op.PrdEntId = e.PrdEntId where ifnull(op.q, 0) <> 0 or "
+        "e.PrdEntId in (Select PrdEntId from lines) "
         "union all Select l.PrdEntId, 1, l.SPId, l.PrdEntDetId, strftime('%d/%m/%Y', "
         "substr(l.DocDate, 1, 10)), l.DocId, ifnull(a.ActName, ''), l.DocNo, l.r, ifnull(op.q, "
         "0) + sum(l.r) over (partition by l.PrdEntId order by l.SPId, l.PrdEntDetId rows "
@@ -114,6 +117,9 @@ inline bool BenchRetailLedger(const QString& work, int runs) {
         values,
         [&] { return RunRetlLdg(all).ok(); }};
     ledger.tableConnection = QString::fromLatin1(db::cnYear);
+    ledger.note = QStringLiteral(
+        "direct: the balance before the period from the opening and earlier lines alone, the "
+        "moved lots as one list, the running balance as a window sum");
     const bool ok = stock_rate_bench::BenchWholeTable(work, ledger, runs);
     const bool moves = FollowedRun("retail-code stock ledger, all entries,",
                                    [&](const core::RowProgress& progress) {

@@ -61,6 +61,8 @@ struct WholeTableCase {
     std::function<bool()> build;
     // Where the table lives (the year's tables are read through the year).
     QString tableConnection = QString::fromLatin1(db::cnWork);
+    // Which statement the direct side is, where its line says it.
+    QString note = {};
 };
 
 // The build and the statement (the table emptied first, in one
@@ -92,7 +94,7 @@ inline bool BenchWholeTable(const QString& work, const WholeTableCase& c, int ru
         stock_reports_bench::SameTexts(builtRows, TableTexts(c.readSql, c.tableConnection));
     const bench::Verdict v = bench::Measure(runs, {c.build}, {direct}, bench::kReportLimit);
     db::exec(c.tableConnection, empty);
-    return bench::Judge(c.name, v, same);
+    return bench::Judge(c.name, v, same, c.note);
 }
 
 // Each day's receipts and issues of the main group's products, with the
@@ -149,13 +151,17 @@ inline QString DirectCodeStockSql() {
         "upper(RetlCode) order by k");
 }
 
+// The purchased products gathered once from the year's purchases (found by
+// their kind), the company's other products listed: a `not exists` per
+// product instead looks up each product's lines, many times slower.
 inline QString DirectNotPurchasedSql() {
     return QStringLiteral(
+        "With bought as materialized (Select distinct d.PrdId from y.SP s join y.SPDet d on "
+        "d.SPId = s.SPId where s.NewId = :new and s.OldId = :old and s.DocId in (134, 147)) "
         "Insert into TempTbl (TempId, PrdEntId, PrdId, BalQty, PurRate, SalRate, MRPRate, "
         "RetlCode) Select row_number() over (order by p.PrdId), 0, p.PrdId, 0, 0, 0, null, '0' "
-        "from m.PrdMst p where p.NewId = :new and not exists (Select 1 from y.SPDet d join y.SP "
-        "s on s.SPId = d.SPId where d.PrdId = p.PrdId and s.NewId = :new and s.OldId = :old and "
-        "s.DocId in (134, 147)) order by p.PrdId");
+        "from m.PrdMst p where p.NewId = :new and p.PrdId not in (Select PrdId from bought) "
+        "order by p.PrdId");
 }
 
 inline QString DirectPurchaseRatesSql() {
@@ -257,11 +263,13 @@ inline bool BenchStockRateReports(const QString& work, const testing_support::Bu
                         {"code and rate-wise stock, all codes", "TempTbl", DirectCodeStockSql(),
                          tempRead, values, [&] { return RunCodeStock(codes).ok(); }},
                         runs);
-    const bool noPurOk =
-        BenchWholeTable(work,
-                        {"products not purchased", "TempTbl", DirectNotPurchasedSql(), tempRead,
-                         values, [] { return RunProductsNotPurchased().ok(); }},
-                        runs);
+    const bool noPurOk = BenchWholeTable(
+        work,
+        {"products not purchased", "TempTbl", DirectNotPurchasedSql(), tempRead, values,
+         [] { return RunProductsNotPurchased().ok(); }, QString::fromLatin1(db::cnWork),
+         QStringLiteral("direct: the purchased products gathered once, the "
+                        "others listed")},
+        runs);
     const QString rateRead = QStringLiteral(
         "Select TmpPurRateId, DocDate, DocNo, PrdId, Product, PurRate, FinalRate, MRP, SaleRateA, "
         "SaleRateB, SaleRateC, SaleRateD, SaleRateE from TmpPurRate order by TmpPurRateId");

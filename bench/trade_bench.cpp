@@ -10,7 +10,10 @@
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --runs sets how many screens of each kind are opened (15); --small builds
 // a year of 2,000 products. The exit status is 0 when the median opening of
-// each screen and the median line stay under their limits.
+// each screen and the median line stay under their limits, every line typed
+// shows the code's product and the save writes the rows of its bare side.
+// --damage unknown-code types a code that names nothing, to see the line's
+// check fail.
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include "bench/bench_setup.h"
+#include "bench/row_tally.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/context.h"
@@ -67,25 +71,30 @@ bench::Verdict openingTime(int runs, TradeKind kind, int* products) {
 }
 
 // A new invoice; each run types one product code into the next line.
-bench::Verdict lineTime(int runs, const QString& code) {
+// *filled counts the lines that then show the code's product.
+bench::Verdict lineTime(int runs, const QString& code, qint32 prdId, int* filled) {
     TradeDocScreen screen(TradeKind::Invoice);
     screen.show();
     screen.TxtDocPrefix->setText(QStringLiteral("BENCH"));
     screen.CmdNew->click();
     int row = 0;
-    return bench::MeasureAlone(runs,
-                               {[&] {
-                                    QTest::keyClick(screen.Fg, Qt::Key_Space);
-                                    screen.txtGrid->setText(code);
-                                    QTest::keyClick(screen.txtGrid, Qt::Key_Return);
-                                    return true;
-                                },
-                                [&] {
-                                    screen.Fg->setRow(++row);
-                                    screen.Fg->setCol(1);
-                                    return true;
-                                }},
-                               bench::Under(kLineLimitMs));
+    *filled = 0;
+    bench::Side typed{[&] {
+                          QTest::keyClick(screen.Fg, Qt::Key_Space);
+                          screen.txtGrid->setText(code);
+                          QTest::keyClick(screen.txtGrid, Qt::Key_Return);
+                          return true;
+                      },
+                      [&] {
+                          screen.Fg->setRow(++row);
+                          screen.Fg->setCol(1);
+                          return true;
+                      }};
+    typed.after = [&] {
+        if (screen.document().cell(row, sales::trade::fPrdId) == QString::number(prdId)) ++*filled;
+        return true;
+    };
+    return bench::MeasureAlone(runs, typed, bench::Under(kLineLimitMs));
 }
 
 }  // namespace
@@ -201,17 +210,14 @@ bool run(const BuiltYear& year, int runs) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
         return out.result.ok();
     }};
-    const bench::Side bare{[&] {
-                               const db::Result r = bareInvoice(doc, year, accounts);
-                               if (!r)
-                                   std::fprintf(stderr, "bare rows failed: %s\n",
-                                                qPrintable(r.error().description));
-                               return r.ok();
-                           },
-                           {},
-                           "bare rows"};
-    return bench::Judge(QStringLiteral("%1-line cash invoice save").arg(kLines),
-                        bench::Measure(runs, save, bare, bench::Within(kWithin)));
+    const bench::Side bare = bench::WrittenBare(
+        "bare rows", [&] { return bareInvoice(doc, year, accounts); }, "bare rows");
+    bench::RowTally saved, written;
+    const bench::Verdict v =
+        bench::Measure(runs, saved.Counted(save), written.Counted(bare), bench::Within(kWithin));
+    return bench::JudgeRows(QStringLiteral("%1-line cash invoice save").arg(kLines), v, saved,
+                            written, QStringLiteral("a posting of 5 lines"),
+                            {"SP", "SF1", "SPDet", "SF2", "File1", "File2", "MdlsDefM"});
 }
 
 }  // namespace trade_save_bench
@@ -246,13 +252,22 @@ int main(int argc, char** argv) {
                             true, QStringLiteral("%1 products listed").arg(products)) &&
                fast;
     }
+    // With --damage unknown-code the code typed names nothing, to show that
+    // a line left empty fails the row.
     const QString code =
-        CompanyFixture::scalar(CompanyFixture::companyFile(QStringLiteral("M"), year.newId),
-                               QStringLiteral("Select PrdCode from PrdMst where PrdId = ?"),
-                               {year.lastPrdId})
-            .toString();
-    const bool lineFast = bench::Judge(QStringLiteral("invoice line by code %1").arg(code),
-                                       lineTime(options.runs, code));
+        BenchDamage() == QLatin1String("unknown-code")
+            ? QStringLiteral("NOSUCHCODE9")
+            : CompanyFixture::scalar(CompanyFixture::companyFile(QStringLiteral("M"), year.newId),
+                                     QStringLiteral("Select PrdCode from PrdMst where PrdId = ?"),
+                                     {year.lastPrdId})
+                  .toString();
+    int filled = 0;
+    const bench::Verdict line = lineTime(options.runs, code, year.lastPrdId, &filled);
+    const int typed = options.runs * line.rounds;
+    const bool lineFast = bench::Judge(
+        QStringLiteral("invoice line by code %1").arg(code), line, filled == typed,
+        QStringLiteral("%1 of %2 lines filled with the code's product").arg(filled).arg(typed),
+        QStringLiteral("not every line was filled"));
     const bool saveFast = trade_save_bench::run(year, options.runs);
     return fast && lineFast && saveFast ? 0 : 1;
 }

@@ -12,7 +12,9 @@
 // and opening stock into a new company of another folder. Each utility and
 // its bare writes run in turns and are judged as bench/verdict.h tells. The
 // exit status is 1 when the rows differ or a utility takes more than 3 times
-// its bare writes, 2 when the year cannot be built.
+// its bare writes, 2 when the year cannot be built. --damage NAME spoils the
+// merged sales and purchases (see merge_bench.h) and runs their merge alone,
+// to see its comparison with the source fail.
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -136,6 +138,13 @@ int main(int argc, char** argv) {
     core::ctx().intLocId = 2;
     // Once, so that the files stand as the update leaves them.
     if (!utilities::RunDatabaseUpdate().isEmpty()) return 2;
+    // A damage of the merged documents (see merge_bench.h) runs their merge
+    // alone.
+    if (!BenchDamage().isEmpty()) {
+        const int documents =
+            merge_bench::MeasureDocumentMerge(options.folder, year, options.runs, kWithin);
+        return documents;
+    }
 
     const bench::Side update{[] { return utilities::RunDatabaseUpdate().isEmpty(); }, damage};
     const bench::Side plain{[&] { return bareWrites(year.newId, 2); }, damage, "bare"};

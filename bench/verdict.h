@@ -5,7 +5,8 @@
 // the cache), so that the machine's load weighs on both alike; each side's
 // median is taken. A measure past its limit is measured again, up to three
 // rounds, and judged on the smallest median of each side. Its line prints
-// both medians, the ratio, the limit and the rounds it took, and ends with
+// both medians, the ratio, the limit and the rounds it took (with each
+// round's medians when it took more than one), and ends with
 // "<<< PAST ITS LIMIT" when the last round still leaves it there.
 
 #include <QCoreApplication>
@@ -27,12 +28,14 @@ namespace bench {
 // One side of a measure: the timed step, what must come before each run
 // (not timed), and what its line calls it. A step timed elsewhere (in a
 // process of its own) gives its milliseconds by `timed` instead, -1 when it
-// failed.
+// failed. What must follow each run (counting what it wrote) is `after`,
+// not timed either.
 struct Side {
     std::function<bool()> step;
     std::function<bool()> before = {};
     const char* name = "direct";
     std::function<double()> timed = {};
+    std::function<bool()> after = {};
 };
 
 // A measure's limit: at most `within` times the direct side (0: no ratio),
@@ -62,9 +65,15 @@ inline constexpr Limit Under(double ms) {
     return {0, ms, false};
 }
 
+// The medians of one round, ms (direct -1 for a step judged alone).
+struct RoundMedians {
+    double program = -1, direct = -1;
+};
+
 struct Verdict {
     double program = -1, direct = -1;  // smallest median of the rounds, ms
     int rounds = 0;
+    std::vector<RoundMedians> eachRound;
     bool paired = false;
     bool failed = false;  // a run of either side failed
     const char* directName = "direct";
@@ -84,11 +93,17 @@ namespace detail {
 
 inline double TimedRun(const Side& side) {
     if (side.before && !side.before()) return -1;
-    if (side.timed) return side.timed();
-    QElapsedTimer timer;
-    timer.start();
-    if (!side.step()) return -1;
-    return timer.nsecsElapsed() / 1e6;
+    double ms = -1;
+    if (side.timed) {
+        ms = side.timed();
+    } else {
+        QElapsedTimer timer;
+        timer.start();
+        if (!side.step()) return -1;
+        ms = timer.nsecsElapsed() / 1e6;
+    }
+    if (ms >= 0 && side.after && !side.after()) return -1;
+    return ms;
 }
 
 inline double Median(std::vector<double> times) {
@@ -118,6 +133,10 @@ inline Verdict Rounds(int runs, const Side& program, const Side* direct, Limit l
                 }
                 times[side].push_back(ms);
             }
+        RoundMedians medians;
+        medians.program = Median(times[0]);
+        if (direct) medians.direct = Median(times[1]);
+        v.eachRound.push_back(medians);
         for (int side = 0; side < 2; ++side)
             if (sides[side]) best[side] = std::min(best[side], Median(times[side]));
         v.program = best[0];
@@ -140,6 +159,23 @@ inline QString LimitText(const Limit& limit, const char* directName) {
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }
 
+// Each round's medians, for a measure that took more than one:
+// " (1: 12.0 / 5.1 ms, 2: 10.2 / 5.0 ms)", or the program's alone.
+inline QString RoundsText(const Verdict& v) {
+    if (v.eachRound.size() < 2) return {};
+    QStringList rounds;
+    for (std::size_t i = 0; i < v.eachRound.size(); ++i) {
+        const RoundMedians& r = v.eachRound[i];
+        rounds << (r.direct >= 0
+                       ? QStringLiteral("%1: %2 / %3 ms")
+                             .arg(i + 1)
+                             .arg(r.program, 0, 'f', 1)
+                             .arg(r.direct, 0, 'f', 1)
+                       : QStringLiteral("%1: %2 ms").arg(i + 1).arg(r.program, 0, 'f', 1));
+    }
+    return QStringLiteral(" (") + rounds.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 }  // namespace detail
 
 // The program's step beside the direct one, in turns, `runs` times a round.
@@ -153,10 +189,11 @@ inline Verdict MeasureAlone(int runs, const Side& program, Limit limit) {
 }
 
 // Prints the measure's line, `note` (why the ratio is what it is, what was
-// counted) after its rounds, and "  figures differ" under it when the two
-// sides' rows are not the same; whether the measure holds.
-inline bool Judge(const QString& name, const Verdict& v, bool same = true,
-                  const QString& note = {}) {
+// counted) after its rounds, and "  figures differ" (or what `unlike` says)
+// under it when the two sides' rows are not the same, or the step did not
+// do all its work; whether the measure holds.
+inline bool Judge(const QString& name, const Verdict& v, bool same = true, const QString& note = {},
+                  const QString& unlike = QStringLiteral("figures differ")) {
     QString line = name + QStringLiteral(": ");
     if (v.failed)
         line += QStringLiteral("a run failed");
@@ -168,14 +205,15 @@ inline bool Judge(const QString& name, const Verdict& v, bool same = true,
                     .arg(v.Ratio(), 0, 'f', 2);
     else
         line += QStringLiteral("median %1 ms").arg(v.program, 0, 'f', 1);
-    line += QStringLiteral(" (limit %1), %2 round%3")
+    line += QStringLiteral(" (limit %1), %2 round%3%4")
                 .arg(detail::LimitText(v.limit, v.directName))
                 .arg(v.rounds)
-                .arg(QLatin1String(v.rounds == 1 ? "" : "s"));
+                .arg(QLatin1String(v.rounds == 1 ? "" : "s"))
+                .arg(detail::RoundsText(v));
     if (!note.isEmpty()) line += QStringLiteral("; ") + note;
     if (!v.failed && !v.InTime()) line += QStringLiteral(" <<< PAST ITS LIMIT");
     std::printf("%s\n", qPrintable(line));
-    if (!same) std::printf("  figures differ\n");
+    if (!same) std::printf("  %s\n", qPrintable(unlike));
     std::fflush(stdout);
     return v.InTime() && same;
 }

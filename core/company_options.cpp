@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -53,11 +54,13 @@ int OptionNumberAt(const QString& options, int position) {
     return OptionNumber(OptionChar(options, position));
 }
 
+// Read once per document by a run over many (the rounding of each bill's
+// net), so the statement is prepared once and kept.
 std::optional<QString> ReadOptionString(OptionString which, qint16 newId, const QString& cn) {
-    QSqlQuery query;
-    if (!db::select(cn, selectSql(which), {newId}, &query)) return std::nullopt;
-    if (!query.next()) return std::nullopt;
-    return TextVal(query.value(0));
+    QVariantList row;
+    if (!db::selectFirstRow(cn, selectSql(which), {newId}, &row) || row.isEmpty())
+        return std::nullopt;
+    return TextVal(row.value(0));
 }
 
 QString CompanyNewRes1() {

@@ -98,20 +98,27 @@ QVariant GetScalarCached(const QString& cn, const QString& sql, const QVariantLi
     return row.value(0);
 }
 
+// The next keys are read once per row a save writes, so their statements
+// are prepared once and kept.
 db::Result ReadNextId(const QString& cn, const QString& sql, qint64* key) {
-    QSqlQuery query;
-    const db::Result read = db::select(cn, sql, {}, &query);
-    if (read) *key = static_cast<qint64>(NumVal(query.next() ? query.value(0) : QVariant())) + 1;
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(cn, sql, {}, &row);
+    if (read) *key = static_cast<qint64>(NumVal(row.value(0))) + 1;
     return read;
 }
 
 qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& values,
                  db::Result* result) {
     const QString title = QStringLiteral("Vornix internal error(LibFun01/03)");
-    QSqlQuery query;
-    if (!runSelectQuietFor(query, cn, sql, values, title, result, false)) return 0;
-    if (!query.next() || query.value(0).isNull()) return 1;
-    const QVariant max = query.value(0);
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(cn, sql, values, &row);
+    if (result) *result = read;
+    if (!read) {
+        if (!result) ShowLibError(title, read.error(), false);
+        return 0;
+    }
+    if (row.isEmpty() || row.value(0).isNull()) return 1;
+    const QVariant max = row.value(0);
     if (max.typeId() == QMetaType::QString) {
         bool ok = false;
         const double number = max.toString().trimmed().toDouble(&ok);
