@@ -125,6 +125,27 @@ class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
         ASSERT_EQ(boxes.remaining(), 0) << "the save said nothing";
     }
 
+    // A new receipt of the prefix on the screen.
+    void newReceipt(const QString& prefix) {
+        screen.reset(new accounts::frmRecVchrWP);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        screen->TxtDocNo[0]->setText(prefix);
+        boxes.answer(platform::vbYes);
+        screen->cmdVchr[accounts::cmdNew]->click();
+    }
+
+    // The box left for Close answered No, and the save pressed while the
+    // focus is still on Close.
+    void leaveForCloseAndSave(SaveWay by) {
+        boxes.answer(platform::vbNo);
+        QTest::mouseClick(screen->cmdVchr[accounts::cmdClose], Qt::LeftButton);
+        ASSERT_EQ(boxes.last().prompt, "Are you sure to quit?");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        screen->cmdVchr[accounts::cmdClose]->setFocus(Qt::OtherFocusReason);
+        save(by);
+    }
+
     void showAndEdit(const QString& prefix) {
         screen->LngFile1Id =
             scalar("select File1Id from File1 where DocPref = ?", {prefix}).toInt();
@@ -251,24 +272,14 @@ TEST_F(VoucherOwnAccountTable, AnAccountLeftForCloseAnsweredNoIsSaved) {
                 QString("%1 %2")
                     .arg(testing_support::NameOf(way), by == SaveWay::Button ? "button" : "Alt+S")
                     .toStdString());
-            screen.reset(new accounts::frmRecVchrWP);
-            screen->show();
-            QApplication::setActiveWindow(screen.get());
-            screen->TxtDocNo[0]->setText(prefix);
-            boxes.answer(platform::vbYes);
-            screen->cmdVchr[accounts::cmdNew]->click();
+            newReceipt(prefix);
             testing_support::TypePartyCode(screen->txtActCode, "PC1");
             typeLine({"receipt", {}, Own::Cash, false});
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
             testing_support::ChooseParty(screen->txtActCode, screen->cmbActName,
                                          screen->cmbActName->findData(shopCash), "SC1", way);
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            boxes.answer(platform::vbNo);
-            QTest::mouseClick(screen->cmdVchr[accounts::cmdClose], Qt::LeftButton);
-            ASSERT_EQ(boxes.last().prompt, "Are you sure to quit?");
-            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            screen->cmdVchr[accounts::cmdClose]->setFocus(Qt::OtherFocusReason);
-            save(by);
+            leaveForCloseAndSave(by);
             EXPECT_EQ(savedOwn(prefix, rent), QString::number(shopCash));
             screen.reset();
         }
@@ -286,12 +297,7 @@ TEST_F(VoucherOwnAccountTable, ABankChosenAfterTheOwnAccountTurnedBackAndLeftFor
                              .arg(way == ChooseBy::Mouse ? "mouse" : "keys",
                                   by == SaveWay::Button ? "button" : "Alt+S")
                              .toStdString());
-            screen.reset(new accounts::frmRecVchrWP);
-            screen->show();
-            QApplication::setActiveWindow(screen.get());
-            screen->TxtDocNo[0]->setText(prefix);
-            boxes.answer(platform::vbYes);
-            screen->cmdVchr[accounts::cmdNew]->click();
+            newReceipt(prefix);
             testing_support::TypePartyCode(screen->txtActCode, "SBI");
             testing_support::TypePartyCode(screen->txtBnkCode, "CITY");
             ASSERT_EQ(platform::Tag(screen->txtBnkCode), QString::number(otherBank));
@@ -305,12 +311,7 @@ TEST_F(VoucherOwnAccountTable, ABankChosenAfterTheOwnAccountTurnedBackAndLeftFor
             testing_support::ChooseInList(screen->cmbBnkName, screen->cmbBnkName->findData(bank),
                                           way);
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            boxes.answer(platform::vbNo);
-            QTest::mouseClick(screen->cmdVchr[accounts::cmdClose], Qt::LeftButton);
-            ASSERT_EQ(boxes.last().prompt, "Are you sure to quit?");
-            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            screen->cmdVchr[accounts::cmdClose]->setFocus(Qt::OtherFocusReason);
-            save(by);
+            leaveForCloseAndSave(by);
             EXPECT_EQ(scalar("select DrawnBank from File1 where DocPref = ?", {prefix}).toInt(),
                       bank);
             screen.reset();

@@ -78,6 +78,21 @@ class TradePartyTable : public trade_testing::TradeEntryTest {
         return party;
     }
 
+    // Kiran chosen the way given, the list left for Close answered No, and
+    // the save pressed while the focus is still on Close.
+    void chooseKiranLeaveForCloseAndSave(PartyWay way, SaveWay by) {
+        testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
+                                     screen->CmbParty->findData(kiran), "KS1", way);
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        boxes.answer(platform::vbNo);
+        QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
+        ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        screen->CmdClose->setFocus(Qt::OtherFocusReason);
+        const qint64 before = spCount();
+        testing_support::PressSave(screen->CmdSave, by, [&] { return spCount() != before; });
+    }
+
     qint32 mehta = 0, mehtaBlank = 0, kiran = 0;
     testing_support::BoxRecorder boxes;
 };
@@ -172,16 +187,7 @@ TEST_F(TradePartyTable, APartyLeftForCloseAnsweredNoIsSaved) {
             testing_support::TypePartyCode(screen->TxtParty, "MA1");
             putLines({{2, 50}});
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
-                                         screen->CmbParty->findData(kiran), "KS1", way);
-            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            boxes.answer(platform::vbNo);
-            QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
-            ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
-            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            screen->CmdClose->setFocus(Qt::OtherFocusReason);
-            const qint64 before = spCount();
-            testing_support::PressSave(screen->CmdSave, by, [&] { return spCount() != before; });
+            chooseKiranLeaveForCloseAndSave(way, by);
             EXPECT_EQ(savedParty(TradeKind::Invoice, 7, prefix), QString::number(kiran));
             screen.reset();
         }
@@ -272,16 +278,7 @@ TEST_F(TradePartyTable, APartyChosenAfterARefusedNameAndLeftForCloseIsSaved) {
             ASSERT_EQ(boxes.last().prompt,
                       "There is no party with this name.\n Do you want to add new one?");
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
-                                         screen->CmbParty->findData(kiran), "KS1", way);
-            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            boxes.answer(platform::vbNo);
-            QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
-            ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
-            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            screen->CmdClose->setFocus(Qt::OtherFocusReason);
-            const qint64 before = spCount();
-            testing_support::PressSave(screen->CmdSave, by, [&] { return spCount() != before; });
+            chooseKiranLeaveForCloseAndSave(way, by);
             EXPECT_EQ(savedParty(TradeKind::Invoice, 7, prefix), QString::number(kiran));
             screen.reset();
         }
