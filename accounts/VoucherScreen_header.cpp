@@ -67,7 +67,7 @@ void VoucherScreen::chequeFieldsFollowOwnAccount() {
     if (bank) return;
     txtChqNo->clear();
     dtpCheque->setDate(core::Today());
-    txtBnkCode->clear();
+    core::EmptyBox(txtBnkCode);
     platform::SetTag(txtBnkCode, QString());
     platform::SetTag(cmbBnkName, QString());
     cmbBnkName->setCurrentIndex(-1);
@@ -106,7 +106,7 @@ void VoucherScreen::showHeldOwnAccount() {
 }
 
 void VoucherScreen::clearOwnAccount() {
-    txtActCode->clear();
+    core::EmptyBox(txtActCode);
     platform::SetTag(txtActCode, QString());
     platform::SetTag(cmbActName, QString());
     lblBalance->clear();
@@ -164,7 +164,7 @@ bool VoucherScreen::txtBnkCode_Validate() {
 bool VoucherScreen::cmbBnkName_Validate() {
     const QString name = cmbBnkName->currentText().trimmed();
     if (name.isEmpty()) {
-        txtBnkCode->clear();
+        core::EmptyBox(txtBnkCode);
         platform::SetTag(txtBnkCode, QString());
         platform::SetTag(cmbBnkName, QString());
         return true;

@@ -110,6 +110,10 @@ void SettleBoxes(std::initializer_list<QWidget*> boxes) {
         }
 }
 
+void EmptyBox(QLineEdit* box) {
+    box->setText(QString());
+}
+
 // Whether the box still holds the text the screen last settled in it.
 static bool holdsSettledText(const QLineEdit* box) {
     const QVariant shown = box->property(kShown);

@@ -31,6 +31,10 @@ bool ChangedByUser(const QWidget* box);
 // What the boxes now hold is the screen's: shown, accepted or cleared.
 void SettleBoxes(std::initializer_list<QWidget*> boxes);
 
+// The screen empties the box, as a text it writes: no change of the user's
+// (a line edit's clear() is one, as an edit the user could undo).
+void EmptyBox(QLineEdit* box);
+
 // A figure box whose text is no longer what the screen last settled in it
 // (SettleBoxes; for a tracked box, also the screen's last write) is read
 // whole and held to the rule: a text refused shows the reader's box and

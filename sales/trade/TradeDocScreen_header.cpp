@@ -46,7 +46,7 @@ void setIdTag(QWidget* box, qint32 id) {
 }
 
 void clearBox(QLineEdit* box) {
-    box->clear();
+    core::EmptyBox(box);
     platform::SetTag(box, QString());
 }
 

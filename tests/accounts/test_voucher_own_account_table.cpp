@@ -30,6 +30,7 @@
 #include "login/frmEdtDelPass.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
 #include "support/box_recorder.h"
 #include "support/party_choosing.h"
 #include "support/typing.h"
@@ -122,6 +123,27 @@ class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
             return file1Count() != before || screen->state() != state;
         });
         ASSERT_EQ(boxes.remaining(), 0) << "the save said nothing";
+    }
+
+    // A new receipt of the prefix on the screen.
+    void newReceipt(const QString& prefix) {
+        screen.reset(new accounts::frmRecVchrWP);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        screen->TxtDocNo[0]->setText(prefix);
+        boxes.answer(platform::vbYes);
+        screen->cmdVchr[accounts::cmdNew]->click();
+    }
+
+    // The box left for Close answered No, and the save pressed while the
+    // focus is still on Close.
+    void leaveForCloseAndSave(SaveWay by) {
+        boxes.answer(platform::vbNo);
+        QTest::mouseClick(screen->cmdVchr[accounts::cmdClose], Qt::LeftButton);
+        ASSERT_EQ(boxes.last().prompt, "Are you sure to quit?");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        screen->cmdVchr[accounts::cmdClose]->setFocus(Qt::OtherFocusReason);
+        save(by);
     }
 
     void showAndEdit(const QString& prefix) {
@@ -250,25 +272,48 @@ TEST_F(VoucherOwnAccountTable, AnAccountLeftForCloseAnsweredNoIsSaved) {
                 QString("%1 %2")
                     .arg(testing_support::NameOf(way), by == SaveWay::Button ? "button" : "Alt+S")
                     .toStdString());
-            screen.reset(new accounts::frmRecVchrWP);
-            screen->show();
-            QApplication::setActiveWindow(screen.get());
-            screen->TxtDocNo[0]->setText(prefix);
-            boxes.answer(platform::vbYes);
-            screen->cmdVchr[accounts::cmdNew]->click();
+            newReceipt(prefix);
             testing_support::TypePartyCode(screen->txtActCode, "PC1");
             typeLine({"receipt", {}, Own::Cash, false});
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
             testing_support::ChooseParty(screen->txtActCode, screen->cmbActName,
                                          screen->cmbActName->findData(shopCash), "SC1", way);
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            boxes.answer(platform::vbNo);
-            QTest::mouseClick(screen->cmdVchr[accounts::cmdClose], Qt::LeftButton);
-            ASSERT_EQ(boxes.last().prompt, "Are you sure to quit?");
-            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            screen->cmdVchr[accounts::cmdClose]->setFocus(Qt::OtherFocusReason);
-            save(by);
+            leaveForCloseAndSave(by);
             EXPECT_EQ(savedOwn(prefix, rent), QString::number(shopCash));
+            screen.reset();
+        }
+}
+
+// The drawn bank's code box the screen emptied (the own account turned to
+// cash for a while) is no change of the user's: a bank chosen next in the
+// list and left for Close, answered No, is the one the save takes.
+TEST_F(VoucherOwnAccountTable, ABankChosenAfterTheOwnAccountTurnedBackAndLeftForCloseIsSaved) {
+    int n = 0;
+    for (SaveWay by : {SaveWay::Button, SaveWay::AltS})
+        for (ChooseBy way : {ChooseBy::Mouse, ChooseBy::Keys}) {
+            const QString prefix = QString("D%1X").arg(++n);
+            SCOPED_TRACE(QString("%1 %2")
+                             .arg(way == ChooseBy::Mouse ? "mouse" : "keys",
+                                  by == SaveWay::Button ? "button" : "Alt+S")
+                             .toStdString());
+            newReceipt(prefix);
+            testing_support::TypePartyCode(screen->txtActCode, "SBI");
+            testing_support::TypePartyCode(screen->txtBnkCode, "CITY");
+            ASSERT_EQ(platform::Tag(screen->txtBnkCode), QString::number(otherBank));
+            testing_support::TypePartyCode(screen->txtActCode, "PC1");
+            ASSERT_FALSE(screen->txtBnkCode->isEnabled());
+            testing_support::TypePartyCode(screen->txtActCode, "SBI");
+            ASSERT_TRUE(screen->txtBnkCode->isEnabled());
+            screen->txtChqNo->setText("77");
+            typeLine({"receipt", {}, Own::Cash, false});
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            testing_support::ChooseInList(screen->cmbBnkName, screen->cmbBnkName->findData(bank),
+                                          way);
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            leaveForCloseAndSave(by);
+            EXPECT_EQ(scalar("select DrawnBank from File1 where DocPref = ?", {prefix}).toInt(),
+                      bank);
             screen.reset();
         }
 }

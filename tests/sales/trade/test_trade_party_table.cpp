@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <functional>
 
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "support/party_choosing.h"
@@ -74,6 +76,21 @@ class TradePartyTable : public trade_testing::TradeEntryTest {
             {docId, prefix, party.toInt()});
         if (otherBillWise != 0) return "a bill-wise record of another party";
         return party;
+    }
+
+    // Kiran chosen the way given, the list left for Close answered No, and
+    // the save pressed while the focus is still on Close.
+    void chooseKiranLeaveForCloseAndSave(PartyWay way, SaveWay by) {
+        testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
+                                     screen->CmbParty->findData(kiran), "KS1", way);
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        boxes.answer(platform::vbNo);
+        QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
+        ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        screen->CmdClose->setFocus(Qt::OtherFocusReason);
+        const qint64 before = spCount();
+        testing_support::PressSave(screen->CmdSave, by, [&] { return spCount() != before; });
     }
 
     qint32 mehta = 0, mehtaBlank = 0, kiran = 0;
@@ -170,16 +187,98 @@ TEST_F(TradePartyTable, APartyLeftForCloseAnsweredNoIsSaved) {
             testing_support::TypePartyCode(screen->TxtParty, "MA1");
             putLines({{2, 50}});
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
-                                         screen->CmbParty->findData(kiran), "KS1", way);
+            chooseKiranLeaveForCloseAndSave(way, by);
+            EXPECT_EQ(savedParty(TradeKind::Invoice, 7, prefix), QString::number(kiran));
+            screen.reset();
+        }
+}
+
+// A code typed back to the one shown, pasted, refused and then corrected,
+// or a name the list completes, each saved by the button or Alt+S with the
+// focus still in its box, saves the party the boxes show and asks nothing
+// more than the refusal typed.
+TEST_F(TradePartyTable, ACodeOrNameTypedAnyWaySavesThePartyShown) {
+    const auto typeIn = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        testing_support::TypeAtScannerSpeed(text);
+    };
+    const struct {
+        const char* name;
+        std::function<void(TradeDocScreen&)> take;
+        qint32 party;
+        int boxesAsked;
+    } cases[] = {
+        {"code typed back", [&](TradeDocScreen& s) { typeIn(s.TxtParty, "MA2"); }, mehtaBlank, 0},
+        {"code pasted",
+         [&](TradeDocScreen& s) {
+             QApplication::clipboard()->setText("KS1");
+             s.TxtParty->setFocus(Qt::OtherFocusReason);
+             s.TxtParty->selectAll();
+             QTest::keyClick(s.TxtParty, Qt::Key_V, Qt::ControlModifier);
+         },
+         kiran, 0},
+        {"code refused, then corrected",
+         [&](TradeDocScreen& s) {
+             typeIn(s.TxtParty, "ZZ9");
+             QTest::keyClick(s.TxtParty, Qt::Key_Tab);
+             typeIn(s.TxtParty, "KS1");
+         },
+         kiran, 1},
+        {"name completed", [&](TradeDocScreen& s) { typeIn(s.CmbParty->lineEdit(), "kir"); }, kiran,
+         0},
+    };
+    int n = 0;
+    for (const auto& c : cases)
+        for (SaveWay by : {SaveWay::Button, SaveWay::AltS}) {
+            const QString prefix = QString("W%1X").arg(++n);
+            SCOPED_TRACE(QString("%1 %2")
+                             .arg(c.name, by == SaveWay::Button ? "button" : "Alt+S")
+                             .toStdString());
+            startNew(TradeKind::Invoice, prefix);
+            testing_support::TypePartyCode(screen->TxtParty, "MA2");
+            putLines({{2, 50}});
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            boxes.answer(platform::vbNo);
-            QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
-            ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+            testing_support::BoxRecorder asked;
+            if (c.boxesAsked > 0) asked.answer(platform::vbOK);
+            c.take(*screen);
             ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-            screen->CmdClose->setFocus(Qt::OtherFocusReason);
             const qint64 before = spCount();
             testing_support::PressSave(screen->CmdSave, by, [&] { return spCount() != before; });
+            EXPECT_EQ(savedParty(TradeKind::Invoice, 7, prefix), QString::number(c.party));
+            EXPECT_EQ(asked.boxes().size(), c.boxesAsked);
+            screen.reset();
+        }
+}
+
+// The name of an account that is no party, refused (answered No: no new
+// party), empties the code box; a party
+// chosen next in the list and left for Close, answered No, is still the one
+// the save takes: the code box the screen emptied is no change of the user's
+// that would settle the list unchecked.
+TEST_F(TradePartyTable, APartyChosenAfterARefusedNameAndLeftForCloseIsSaved) {
+    account("SHOP RENT", 8, "RENT");
+    int n = 0;
+    for (SaveWay by : {SaveWay::Button, SaveWay::AltS})
+        for (PartyWay way : {PartyWay::Mouse, PartyWay::Keys, PartyWay::Name}) {
+            const QString prefix = QString("Q%1X").arg(++n);
+            SCOPED_TRACE(
+                QString("%1 %2")
+                    .arg(testing_support::NameOf(way), by == SaveWay::Button ? "button" : "Alt+S")
+                    .toStdString());
+            startNew(TradeKind::Invoice, prefix);
+            testing_support::TypePartyCode(screen->TxtParty, "MA1");
+            putLines({{2, 50}});
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            screen->CmbParty->setFocus(Qt::OtherFocusReason);
+            screen->CmbParty->lineEdit()->selectAll();
+            testing_support::TypeAtScannerSpeed("shop rent");
+            boxes.answer(platform::vbNo);
+            QTest::keyClick(screen->CmbParty, Qt::Key_Tab);
+            ASSERT_EQ(boxes.last().prompt,
+                      "There is no party with this name.\n Do you want to add new one?");
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            chooseKiranLeaveForCloseAndSave(way, by);
             EXPECT_EQ(savedParty(TradeKind::Invoice, 7, prefix), QString::number(kiran));
             screen.reset();
         }
