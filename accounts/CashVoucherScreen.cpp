@@ -50,6 +50,9 @@ void CashVoucherScreen::addRowBelowHeader(int index, const QString& caption, QWi
     row->addWidget(new QLabel(caption));
     row->addWidget(widget, 1);
     static_cast<QVBoxLayout*>(layout())->insertLayout(index, row, widget == txtAmt ? 0 : 1);
+    // The header ends with the cheque's boxes (hidden where a kind has none).
+    setTabOrder(rowsEnd_ ? rowsEnd_ : dtpCheque, widget);
+    rowsEnd_ = widget;
 }
 
 void CashVoucherScreen::showAgainWhenOpenedOnVoucher() {

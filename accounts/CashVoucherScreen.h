@@ -26,7 +26,8 @@ class CashVoucherScreen : public VoucherScreen {
     virtual double countedTotal() const { return 0; }
     // The label standing in front of a box, by its caption.
     QLabel* captionLabel(const QString& caption) const;
-    // A row of the page below the header: a caption and its widget.
+    // A row of the page below the header: a caption and its widget, which
+    // Tab and Enter reach after the header and the rows added before it.
     void addRowBelowHeader(int index, const QString& caption, QWidget* widget);
     // Shows a voucher again once the member's own controls exist (a
     // drill-down opened the screen while the frame was being built).
@@ -40,6 +41,9 @@ class CashVoucherScreen : public VoucherScreen {
   private:
     void hideFrameLines();
     void buildAmount();
+
+    // The control the next row below the header follows in Tab order.
+    QWidget* rowsEnd_ = nullptr;
 };
 
 }  // namespace accounts

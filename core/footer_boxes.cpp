@@ -91,13 +91,20 @@ bool FooterTakesKey(QChar key) {
     return (key >= u'.' && key <= u'9') || key == u'\b' || key == u'\r';
 }
 
-bool FooterKeyDropped(FooterBoxes& boxes, int box, bool deleteKey, const QString& typed) {
-    if (deleteKey) boxes.editBox = box;
+bool LeavesBox(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+bool FigureKeyDropped(int key, const QString& typed) {
+    return !LeavesBox(key) && !typed.isEmpty() && !FooterTakesKey(typed.front());
+}
+
+bool FooterKeyDropped(FooterBoxes& boxes, int box, int key, const QString& typed) {
+    if (key == Qt::Key_Delete) boxes.editBox = box;
     // Tab moves on; it types nothing.
-    if (typed.isEmpty() || typed.front() == u'\t') return false;
-    const QChar c = typed.front();
-    if (c != u'\r') boxes.editBox = box;
-    return !FooterTakesKey(c);
+    if (typed.isEmpty() || LeavesBox(key)) return false;
+    if (typed.front() != u'\r') boxes.editBox = box;
+    return FigureKeyDropped(key, typed);
 }
 
 bool FooterBoxApplies(FooterBoxes& boxes, int box, const QString& text, bool whileTyping,

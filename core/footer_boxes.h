@@ -69,9 +69,18 @@ double FooterNet(const FooterBoxes& boxes, double gross);
 // Backspace and Enter.
 bool FooterTakesKey(QChar key);
 
+// Tab and Shift+Tab (by their key codes): they leave a box and type nothing.
+bool LeavesBox(int key);
+
+// Whether a key (its code and text) typed in a figure box (a footer box,
+// the amount received) is dropped: a character FooterTakesKey does not
+// take. Keys without a text, and Tab and Shift+Tab whatever text they carry,
+// always pass: Tab leaves the box.
+bool FigureKeyDropped(int key, const QString& typed);
+
 // A key typed in a box (or Delete) makes it the box typed in (Enter and Tab
 // do not; Tab passes on to the next box); true when the key is dropped.
-bool FooterKeyDropped(FooterBoxes& boxes, int box, bool deleteKey, const QString& typed);
+bool FooterKeyDropped(FooterBoxes& boxes, int box, int key, const QString& typed);
 
 // A box's text taken: true when the totals must follow it, that is when it
 // is the box typed in and its value differs from the one last applied (and,

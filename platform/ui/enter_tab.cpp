@@ -6,15 +6,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 #include "platform/ui/focus_frame.h"
@@ -26,6 +30,9 @@ namespace {
 
 const char* const kEnterAsTabName = "enterAsTabFilter";
 const char* const kDropDownName = "dropDownOnFocusFilter";
+const char* const kOpenListName = "openListKeysFilter";
+// Set on an open list once the user moved in it with the keys.
+const char* const kSteered = "steeredByKeys";
 
 bool HasHelper(const QObject* owner, const char* name) {
     return owner->findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly) != nullptr;
@@ -98,6 +105,15 @@ bool IsEnterKey(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+bool IsTabKey(const QKeyEvent* event) {
+    return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool IsBackwards(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+}
+
 // The window or MDI child window within which Tab moves the focus.
 QWidget* TabRoot(QWidget* widget) {
     while (widget && !widget->isWindow() && widget->windowType() != Qt::SubWindow) {
@@ -117,6 +133,124 @@ bool isPushButton(const QAbstractButton* button) {
     return !qobject_cast<const QCheckBox*>(button) && !qobject_cast<const QRadioButton*>(button);
 }
 
+// A box that would keep Tab for itself: a date picker steps through its day,
+// month and year, a text area types the Tab.
+bool wouldKeepTab(const QWidget* control) {
+    return qobject_cast<const QDateTimeEdit*>(control) ||
+           qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QTextEdit*>(control);
+}
+
+bool isCommand(const QWidget* control) {
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return button && isPushButton(button);
+}
+
+// The next (or previous) control in tab order inside the window for which
+// `wanted` holds; nullptr when the window's order ends first (with
+// `wrap`, the search goes on round from the window's start).
+QWidget* NeighbourControl(QWidget* from, bool forward, bool wrap,
+                          const std::function<bool(QWidget*)>& wanted) {
+    QWidget* root = TabRoot(from);
+    if (!root) return nullptr;
+    QWidget* control = ControlOf(from);
+    const auto step = [forward](QWidget* w) {
+        return forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    for (QWidget* w = step(from); w && w != from; w = step(w)) {
+        // The window's order ends where it comes back to the window itself.
+        if (!wrap && (w == root || !root->isAncestorOf(w))) return nullptr;
+        if (ControlOf(w) != control && TakesTabFocus(w, root) && wanted(ControlOf(w)))
+            return ControlOf(w);
+    }
+    return nullptr;
+}
+
+// The focused part of the control when the focus lies inside it.
+QWidget* FocusedPartOf(QWidget* from) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == from || from->isAncestorOf(focused))) return focused;
+    return from;
+}
+
+void FocusNeighbour(QWidget* from, bool forward) {
+    if (!from) return;
+    from = FocusedPartOf(from);
+    if (QWidget* next = NeighbourControl(from, forward, true, [](QWidget*) { return true; }))
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// The combo box whose open list the widget is; nullptr for any other.
+QComboBox* ComboOfOpenList(QObject* watched) {
+    auto* list = qobject_cast<QAbstractItemView*>(watched);
+    if (!list || !list->isVisible()) return nullptr;
+    auto* combo = qobject_cast<QComboBox*>(list->window()->parentWidget());
+    return combo && combo->view() == list ? combo : nullptr;
+}
+
+// Closes the open list, taking its item at row (none below 0) as a choice
+// made in the list is taken.
+void TakeFromList(QComboBox* combo, int row) {
+    combo->hidePopup();
+    if (row < 0) return;
+    combo->setCurrentIndex(row);
+    emit combo->activated(row);
+    emit combo->textActivated(combo->itemText(row));
+}
+
+// The key again, to the box the list has closed over.
+void SendToBox(QComboBox* combo, QKeyEvent* key) {
+    QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+    QCoreApplication::sendEvent(combo, &again);
+}
+
+// What Enter does after the list closed over its box.
+using AfterEnter = std::function<void(QComboBox* combo)>;
+
+// The list takes Enter already as the key is offered to the shortcuts: where
+// Enter moves on from the list, the list is kept from it until the key
+// itself comes (LeaveOpenList). True when the offer was taken.
+bool KeepEnterFromList(QComboBox* combo, QEvent* event) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() != QEvent::ShortcutOverride || !IsEnterKey(key) || KeepsEnter(combo))
+        return false;
+    event->accept();
+    return true;
+}
+
+// An open list starts unsteered each time it drops open.
+void NoteListShown(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show) return;
+    if (QComboBox* combo = ComboOfOpenList(watched)) combo->view()->setProperty(kSteered, false);
+}
+
+// Tab, Shift+Tab and Enter in an open list move on as from the closed box.
+// Tab takes the item the user moved to with the keys (not one the mouse
+// merely passes over), and the box is left as Tab leaves it, with its check.
+// Enter takes the item lit, as the list does (and no other of the same
+// text, as the closed box would), and then does what afterEnter says: where
+// Enter moves on, the box is left at once. A list over a grid's cell
+// ("NOENTER") handles Enter itself. True when the key was taken; any other
+// key is the user's moving in the list.
+bool LeaveOpenList(QComboBox* combo, QKeyEvent* key, const AfterEnter& afterEnter) {
+    const QModelIndex lit = combo->view()->currentIndex();
+    if (IsTabKey(key)) {
+        const bool steered = combo->view()->property(kSteered).toBool();
+        TakeFromList(combo, steered && lit.isValid() ? lit.row() : -1);
+        SendToBox(combo, key);
+        return true;
+    }
+    if (!IsEnterKey(key)) {
+        combo->view()->setProperty(kSteered, true);
+        return false;
+    }
+    if (KeepsEnter(combo)) return false;
+    TakeFromList(combo, lit.isValid() && (lit.flags() & Qt::ItemIsEnabled) ? lit.row() : -1);
+    combo->setFocus(Qt::PopupFocusReason);
+    key->accept();
+    afterEnter(combo);
+    return true;
+}
+
 class EnterAsTabFilter : public QObject {
   public:
     explicit EnterAsTabFilter(QWidget* screen) : QObject(screen), screen_(screen) {
@@ -128,10 +262,17 @@ class EnterAsTabFilter : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+            case QEvent::ShortcutOverride: {
+                QComboBox* combo = ComboOfOpenList(watched);
+                return combo && belongsHere(combo) && KeepEnterFromList(combo, event);
+            }
             case QEvent::KeyPress:
                 return onKeyPress(watched, static_cast<QKeyEvent*>(event));
             case QEvent::FocusIn:
                 onFocusIn(watched, static_cast<QFocusEvent*>(event));
+                return false;
+            case QEvent::Show:
+                NoteListShown(watched, event);
                 return false;
             default:
                 return false;
@@ -151,7 +292,11 @@ class EnterAsTabFilter : public QObject {
 
     bool onKeyPress(QObject* watched, QKeyEvent* event) {
         if (event == resent_) return !isInsideResentControl(watched);
-        if (!IsEnterKey(event)) return false;
+        if (QComboBox* combo = ComboOfOpenList(watched)) {
+            const auto moveOn = [](QComboBox* box) { FocusNextBox(box); };
+            return belongsHere(combo) && LeaveOpenList(combo, event, moveOn);
+        }
+        if (!IsEnterKey(event) && !IsTabKey(event)) return false;
         // Only the first delivery, to the focused widget; the screen and its
         // parents see the key again when a "NOENTER" control leaves it.
         auto* receiver = qobject_cast<QWidget*>(watched);
@@ -160,15 +305,27 @@ class EnterAsTabFilter : public QObject {
         }
         QWidget* control = ControlOf(receiver);
         if (KeepsEnter(control)) return false;
-        // Enter on a button presses it, as Space does; only the controls that
-        // take text or a choice pass the focus on.
-        if (auto* button = qobject_cast<QAbstractButton*>(control);
-            button && isPushButton(button)) {
-            button->click();
+        // Tab leaves a date picker or a text area as it leaves any box: a
+        // date's day, month and year are typed in a row or stepped with the
+        // arrow keys, and a narration takes no Tab.
+        if (IsTabKey(event)) {
+            if (!wouldKeepTab(control)) return false;
+            FocusNeighbour(receiver, !IsBackwards(event));
             event->accept();
             return true;
         }
+        enterOn(receiver, control, event);
+        return true;
+    }
 
+    // Enter on a button presses it, as Space does; only the controls that
+    // take text or a choice pass the focus on.
+    void enterOn(QWidget* receiver, QWidget* control, QKeyEvent* event) {
+        event->accept();
+        if (isCommand(control)) {
+            static_cast<QAbstractButton*>(control)->click();
+            return;
+        }
         // The control handles Enter first; the Tab key comes after the
         // current key handler has returned.
         QPointer<EnterAsTabFilter> self(this);
@@ -176,12 +333,11 @@ class EnterAsTabFilter : public QObject {
         resentReceiver_ = receiver;
         resentControl_ = control;
         QCoreApplication::sendEvent(receiver, event);
-        if (!self) return true;
+        if (!self) return;
         resent_ = nullptr;
         QWidget* focused = QApplication::focusWidget();
-        if (focused && belongsHere(focused)) FocusNextControl(focused);
+        if (focused && belongsHere(focused)) FocusNextBox(focused);
         event->accept();
-        return true;
     }
 
     // While the control handles Enter, it and its inner parts see the key;
@@ -220,24 +376,63 @@ void PlaceListBelowBox(QComboBox* combo, QWidget* list) {
     list->move(list->x(), below.y());
 }
 
+// Keys in a list dropped open over its box: Tab, Shift+Tab and Enter move
+// on (LeaveOpenList) also on a screen without Enter as Tab, and a character
+// typed goes to an editable box.
+class OpenListKeys : public QObject {
+  public:
+    explicit OpenListKeys(QComboBox* combo) : QObject(combo), combo_(combo) {
+        setObjectName(QLatin1String(kOpenListName));
+        list_ = combo->view();
+        list_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != list_ || !list_->isVisible()) return false;
+        NoteListShown(watched, event);
+        if (KeepEnterFromList(combo_, event)) return true;
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Without Enter as Tab, Enter only takes the item, as the list does.
+        const auto stay = [](QComboBox*) {};
+        return LeaveOpenList(combo_, key, stay) || typedIntoList(key);
+    }
+
+  private:
+    // A character typed while the list of an editable box is open belongs
+    // to the box: the list closes and the box takes the key, so that a name
+    // typed fast keeps every letter. Keys that move in the list stay there.
+    bool typedIntoList(QKeyEvent* key) {
+        QLineEdit* edit = combo_->lineEdit();
+        if (!edit) return false;
+        const bool character = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!character && key->key() != Qt::Key_Backspace) return false;
+        combo_->hidePopup();
+        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                        static_cast<ushort>(key->count()));
+        QCoreApplication::sendEvent(combo_, &again);
+        return true;
+    }
+
+    QComboBox* combo_;
+    QPointer<QAbstractItemView> list_;
+};
+
 class DropDownFilter : public QObject {
   public:
     explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo) {
         setObjectName(QLatin1String(kDropDownName));
-        list_ = combo->view();
-        list_->installEventFilter(this);
-        popup_ = list_->window();
+        popup_ = combo->view()->window();
         popup_->installEventFilter(this);
         combo->installEventFilter(this);
+        new OpenListKeys(combo);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == popup_ && event->type() == QEvent::Show) PlaceListBelowBox(combo_, popup_);
         if (watched == popup_ && event->type() == QEvent::MouseButtonPress)
             return pressOutside(static_cast<QMouseEvent*>(event));
-        if (watched == list_ && event->type() == QEvent::Show) steered_ = false;
-        if (watched == list_ && event->type() == QEvent::KeyPress)
-            return keyInList(static_cast<QKeyEvent*>(event));
         if (watched == combo_ && event->type() == QEvent::FocusOut) {
             focusReturns_ = FocusGoesToFrameOf(combo_);
             // Only the hand-back that follows at once; a later entry opens.
@@ -263,47 +458,6 @@ class DropDownFilter : public QObject {
     }
 
   private:
-    bool keyInList(QKeyEvent* key) {
-        if (!list_->isVisible()) return false;
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return leaveByTab(key);
-        if (typedIntoList(key)) return true;
-        steered_ = true;
-        return false;
-    }
-
-    // Tab in the open list moves on, as it does from the closed box: the
-    // item the user moved to in the list is taken, as Enter takes it, and
-    // the box is left as Tab leaves it, with its check.
-    bool leaveByTab(QKeyEvent* key) {
-        const QModelIndex moved = list_->currentIndex();
-        const int row = steered_ && moved.isValid() ? moved.row() : -1;
-        combo_->hidePopup();
-        if (row >= 0) {
-            combo_->setCurrentIndex(row);
-            emit combo_->activated(row);
-            emit combo_->textActivated(combo_->itemText(row));
-        }
-        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
-        QCoreApplication::sendEvent(combo_, &again);
-        return true;
-    }
-
-    // A character typed while the list of an editable box is open belongs
-    // to the box: the list closes and the box takes the key, so that a name
-    // typed fast keeps every letter. Keys that move in the list stay there.
-    bool typedIntoList(QKeyEvent* key) {
-        QLineEdit* edit = combo_->lineEdit();
-        if (!edit) return false;
-        const bool character = !key->text().isEmpty() && key->text().at(0).isPrint() &&
-                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (!character && key->key() != Qt::Key_Backspace) return false;
-        combo_->hidePopup();
-        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                        static_cast<ushort>(key->count()));
-        QCoreApplication::sendEvent(combo_, &again);
-        return true;
-    }
-
     // A press outside the open list and its box closes the list and is also
     // the click the user meant: the button pressed acts at once, as it does
     // when no list is open, instead of a first click lost on the list.
@@ -320,11 +474,8 @@ class DropDownFilter : public QObject {
     }
 
     QComboBox* combo_;
-    QPointer<QAbstractItemView> list_;
     QPointer<QWidget> popup_;
     bool focusReturns_ = false;
-    // Whether the user moved in the list since it dropped open.
-    bool steered_ = false;
 };
 
 }  // namespace
@@ -346,18 +497,17 @@ QWidget* ControlOf(QWidget* widget) {
 }
 
 void FocusNextControl(QWidget* from) {
+    FocusNeighbour(from, true);
+}
+
+void FocusNextBox(QWidget* from) {
     if (!from) return;
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && (focused == from || from->isAncestorOf(focused))) from = focused;
-    QWidget* root = TabRoot(from);
-    if (!root) return;
-    QWidget* control = ControlOf(from);
-    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if (ControlOf(w) != control && TakesTabFocus(w, root)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    from = FocusedPartOf(from);
+    QWidget* box = NeighbourControl(from, true, false, [](QWidget* w) { return !isCommand(w); });
+    if (box)
+        box->setFocus(Qt::TabFocusReason);
+    else
+        FocusNextControl(from);
 }
 
 void InstallEnterAsTab(QWidget* screen) {

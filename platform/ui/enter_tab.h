@@ -1,9 +1,12 @@
 #pragma once
-// Enter as Tab: on a screen, Enter moves the focus to the next control in tab
+// Enter as Tab: on a screen, Enter moves the focus to the next box in tab
 // order, as counter staff expect when they type fast, except on a
 // control tagged exactly "NOENTER", which handles Enter itself, and on a
 // button, which Enter presses. Entering a text box selects its whole text, so
-// that typing replaces the old value.
+// that typing replaces the old value. Tab leaves a date picker and a text
+// area at once, as it leaves any box. In a list dropped open over its box,
+// Tab, Shift+Tab and Enter take the item and move on as they do from the
+// closed box.
 
 class QComboBox;
 class QWidget;
@@ -21,6 +24,13 @@ QWidget* ControlOf(QWidget* widget);
 // to the next control in tab order of its window, as the Tab key does.
 void FocusNextControl(QWidget* from);
 
+// Moves the focus on as Enter does: to the next box in tab order (any
+// control but a push button). A button standing between boxes is passed
+// over, so that Enter walks a window's boxes without opening what a button
+// opens (it is pressed by its access key, or by Space or Enter once Tab has
+// reached it); after the window's last box Enter reaches the buttons.
+void FocusNextBox(QWidget* from);
+
 // Installs on the screen the one filter that gives all its controls, also
 // those added later, Enter as Tab and whole-text selection on entering a
 // single-line text box. The control sees the Enter key first; the screen and
@@ -29,7 +39,10 @@ void FocusNextControl(QWidget* from);
 void InstallEnterAsTab(QWidget* screen);
 
 // Makes the combo box drop its list down whenever it gets the focus (not when
-// the focus comes back from its own list or from another window).
+// the focus comes back from its own list or from another window). In the
+// open list Tab, Shift+Tab and Enter move on as from the closed box (as they
+// do in every list of a screen with Enter as Tab), and a character typed
+// goes to an editable box.
 void DropDownOnFocus(QComboBox* combo);
 
 }  // namespace platform

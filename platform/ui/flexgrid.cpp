@@ -1,6 +1,7 @@
 #include "platform/ui/flexgrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -50,6 +51,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new FlexGridMod
             });
     connect(this, &FlexGrid::currentCellChanged, this,
             [this](int row, int col, int, int) { onCurrentCellChanged(row, col); });
+    installEventFilter(this);
     setCols(2);
     setRows(2);
     setFixedRows(1);
@@ -239,6 +241,27 @@ QColor FlexGrid::CellForeColor(int row, int col) const {
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
     cells_->setCellForeColor(row, col, color);
+}
+
+bool FlexGrid::LeavesGrid(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// The screen's own filters on the grid were installed after the grid's:
+// entering the grid puts its Tab in front of them again.
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    installEventFilter(this);
+    QTableView::focusInEvent(event);
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != this || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!LeavesGrid(key)) return false;
+    const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    focusNextPrevChild(!backwards);
+    return true;
 }
 
 // A click on a fixed cell does not make it current: headings are not data.

@@ -11,11 +11,18 @@
 //
 // The texts live in the grid's own light model rather than in one item per
 // cell, so that a screen can show thousands of lines at once.
+//
+// Tab and Shift+Tab on the grid hand the focus to the next or previous
+// control of the window, whatever the screen does with the grid's other
+// keys: a grid never keeps the keyboard, also while it shows a document that
+// takes no key.
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+
+class QKeyEvent;
 
 namespace platform {
 
@@ -92,12 +99,18 @@ class FlexGrid : public QTableView {
     int currentColumn() const { return currentIndex().column(); }
     void setCurrentCell(int tableRow, int col);
 
+    // Whether a key moves the focus on from the grid: Tab or Shift+Tab,
+    // without Ctrl or Alt.
+    static bool LeavesGrid(const QKeyEvent* key);
+
   signals:
     // The view's current cell moved, in the table's rows (see rowCount()).
     void currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     friend class FlexGridDelegate;

@@ -38,7 +38,7 @@ bool PurDocScreen::footerEvent(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Tab and Backtab move on; they are no figure's keys.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-        return core::FooterKeyDropped(doc_.footer, b, key->key() == Qt::Key_Delete, key->text());
+        return core::FooterKeyDropped(doc_.footer, b, key->key(), key->text());
     }
     return false;
 }

@@ -15,6 +15,7 @@
 
 #include "core/company_options.h"
 #include "core/context.h"
+#include "core/footer_boxes.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/list_entry_model.h"
@@ -862,10 +863,10 @@ bool FrmPurRetl::eventFilter(QObject* watched, QEvent* event) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
             if (key->key() == Qt::Key_Delete) FooterKeyTyped(doc_, field);
-            if (text.isEmpty()) return false;
-            const QChar c = text.front();
-            if (c != u'\r') FooterKeyTyped(doc_, field);
-            return !FooterTakesKey(c);  // other keys never reach the field
+            // Tab leaves the field and types nothing in it.
+            if (text.isEmpty() || core::LeavesBox(key->key())) return false;
+            if (text.front() != u'\r') FooterKeyTyped(doc_, field);
+            return core::FigureKeyDropped(key->key(), text);  // other keys never reach the field
         }
         if (event->type() == QEvent::FocusOut) footerLeft(field);
         return false;

@@ -31,6 +31,7 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/product_combos.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/typed_boxes.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -286,11 +287,19 @@ void FrmSalCounterTP::connectHandlers() {
     connect(cmdPrintPreBill, &QPushButton::clicked, this, &FrmSalCounterTP::cmdPrintPreBill_Click);
     connect(cmdUp, &QPushButton::clicked, this, &FrmSalCounterTP::cmdUp_Click);
     connect(cmdDown, &QPushButton::clicked, this, &FrmSalCounterTP::cmdDown_Click);
+    // The prefix and the number are looked up only when the user changed
+    // them: passing them with Tab or Shift+Tab neither asks about a new
+    // document nor clears the bill on the screen.
+    for (QLineEdit* box : {TxtDocPrefix, TxtDocNo}) core::TrackUserChanges(box);
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, [this] {
-        if (!validationSkipped()) TxtDocPrefix_Validate();
+        if (validationSkipped() || !core::ChangedByUser(TxtDocPrefix)) return;
+        core::SettleBoxes({TxtDocPrefix});
+        TxtDocPrefix_Validate();
     });
     connect(TxtDocNo, &QLineEdit::editingFinished, this, [this] {
-        if (!validationSkipped()) TxtDocNo_Validate();
+        if (validationSkipped() || !core::ChangedByUser(TxtDocNo)) return;
+        core::SettleBoxes({TxtDocNo});
+        TxtDocNo_Validate();
     });
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
         if (!validationSkipped()) DTPDate_Validate();
@@ -364,10 +373,14 @@ void FrmSalCounterTP::DesignTable() {
 void FrmSalCounterTP::SetScrMode() {
     if (intDecide != 3) cmdExport->hide();
     if (intDecide == 1 && settings_.intSManTop == 1) {
-        // The salesman row stands under the lines in the cash bill.
+        // The salesman row stands under the lines in the cash bill, and the
+        // keys reach it right after them.
         int at = 0;
         for (QWidget* w : std::initializer_list<QWidget*>{lblSman, txtSalCode, cmbSalMan})
             salesmanLowRow_->insertWidget(at++, w);
+        setTabOrder(Fg, txtSalCode);
+        setTabOrder(txtSalCode, cmbSalMan);
+        salesmanBelowLines_ = true;
     }
     if (intDecide == 3) SetTfrLayout();
     ApplyAccountSwitch();
@@ -630,9 +643,7 @@ bool FrmSalCounterTP::eventFilter(QObject* watched, QEvent* e) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget))) return false;
     if (keyOnParts(watched, key)) return true;
-    if (watched == txtAmtRec && !key->text().isEmpty() && key->key() != Qt::Key_Backspace &&
-        !core::FooterTakesKey(key->text().at(0)))
-        return true;
+    if (watched == txtAmtRec && core::FigureKeyDropped(key->key(), key->text())) return true;
     if (watched == TxtDocPrefix &&
         (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
         walk(key->key() == Qt::Key_PageUp);

@@ -320,6 +320,8 @@ class FrmSalCounterTP : public QWidget,
     void showSavedParty(const SavedBillHead& head);
 
     QHBoxLayout* salesmanLowRow_ = nullptr;
+    // The salesman row stands under the lines (and follows them in tab order).
+    bool salesmanBelowLines_ = false;
     qint16 intCurDocId_ = 0;
     qint16 intTempLanId_ = 0;
     CounterSettings settings_;
@@ -432,7 +434,7 @@ class FrmSalCounterTP : public QWidget,
     void cmbComm_GotFocus();
     void cmbComm_Enter();
     bool cmbComm_Validate();
-    void comboGotFocus(QComboBox* combo);
+    void comboGotFocus(QComboBox* combo, Qt::FocusReason reason);
     bool droppingDown_ = false;
 };
 

@@ -62,8 +62,10 @@ bool FrmSalCounterTP::gridOwnKey(QKeyEvent* key, bool run) {
 void FrmSalCounterTP::gridEnter() {
     const int row = Fg->Row();
     const int col = Fg->Col();
+    // Enter on an empty line's name leaves the lines for what follows them:
+    // the salesman row under the lines, else the bill discount.
     if (col == colPrdName && core::NumVal(Fg->TextMatrix(row, colPrdId)) == 0) {
-        if (txtSalCode->isVisible() && txtSalCode->isEnabled())
+        if (salesmanBelowLines_ && txtSalCode->isVisible() && txtSalCode->isEnabled())
             txtSalCode->setFocus();
         else if (TxtDiscRate->isVisible())
             TxtDiscRate->setFocus();

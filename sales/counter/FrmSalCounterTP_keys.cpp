@@ -113,7 +113,7 @@ void FrmSalCounterTP::connectKeys() {
     });
     for (QComboBox* combo : {CmbParty, cmbAct, cmbSalMan})
         new FocusHook(combo, QEvent::FocusIn, [this, combo](QFocusEvent* e) {
-            if (leavesForGood(e)) comboGotFocus(combo);
+            if (leavesForGood(e)) comboGotFocus(combo, e->reason());
             return false;
         });
 }
@@ -121,15 +121,16 @@ void FrmSalCounterTP::connectKeys() {
 // ---- The header's lists ----------------------------------------------------------
 
 // A list drops down as it gets the focus; the salesman list passes the focus
-// on once a salesman or customer code has been taken.
-void FrmSalCounterTP::comboGotFocus(QComboBox* combo) {
+// on once a salesman or customer code has been taken, the way the focus came
+// (Shift+Tab goes on backwards).
+void FrmSalCounterTP::comboGotFocus(QComboBox* combo, Qt::FocusReason reason) {
     const bool passOn = combo == cmbSalMan && blnSkipSalMan_;
     QMetaObject::invokeMethod(
         combo,
-        [this, combo, passOn] {
+        [this, combo, passOn, reason] {
             if (!combo->hasFocus()) return;
             if (passOn) {
-                focusNextChild();
+                reason == Qt::BacktabFocusReason ? focusPreviousChild() : focusNextChild();
                 return;
             }
             // Opening the list takes the focus from the box for a moment:

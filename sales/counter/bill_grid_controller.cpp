@@ -45,7 +45,8 @@ bool BillGridController::isTyping(const QKeyEvent* key) const {
 }
 
 bool BillGridController::keyPress(QKeyEvent* key) {
-    if (key->modifiers() & Qt::AltModifier) return false;
+    // Alt keys are the window's; Tab and Shift+Tab leave the grid.
+    if ((key->modifiers() & Qt::AltModifier) || platform::FlexGrid::LeavesGrid(key)) return false;
     const bool command =
         key->key() == Qt::Key_Delete || key->key() == Qt::Key_F3 || host_.gridOwnKey(key, false);
     if (!isEnter(key) && !isTyping(key) && !command) return false;

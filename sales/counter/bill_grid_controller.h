@@ -29,7 +29,7 @@ struct BillGridColumns {
 // How a screen's grid tells its keys apart.
 struct BillGridRules {
     BillGridColumns cols;
-    // Every key with a text but Enter is typing (Tab and Esc too); otherwise
+    // Every key with a text but Enter and Tab is typing (Esc too); otherwise
     // only printable characters and Backspace are.
     bool controlKeysType = false;
     // A command key (Delete, F3, the screen's own) counts as the user's work

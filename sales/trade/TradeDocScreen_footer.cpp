@@ -51,8 +51,7 @@ bool TradeDocScreen::footerEvent(QObject* watched, QEvent* event) {
         if (!footerBox(b) || watched != footerBox(b)) continue;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            return core::FooterKeyDropped(doc_.footer, b, key->key() == Qt::Key_Delete,
-                                          key->text());
+            return core::FooterKeyDropped(doc_.footer, b, key->key(), key->text());
         }
         if (event->type() == QEvent::FocusOut) footerLeft(b);
         return false;

@@ -303,7 +303,7 @@ bool FrmMatConv::footerEvent(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut) footerLeft(b);
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        return core::FooterKeyDropped(doc_.boxes, b, key->key() == Qt::Key_Delete, key->text());
+        return core::FooterKeyDropped(doc_.boxes, b, key->key(), key->text());
     }
     return false;
 }

@@ -20,6 +20,8 @@
 #include "core/ui/screen_registry.h"
 #include "receipt_screen_fixture.h"
 #include "support/figure_texts.h"
+#include "support/key_walk.h"
+#include "support/typing.h"
 
 namespace cash_screens_test {
 
@@ -122,6 +124,27 @@ TEST_F(DepositScreen, NotesCountedMakeUpTheAmountAndOnlyTheCountedRowsAreKept) {
               "1|2|2|5000.0");
     EXPECT_EQ(screen->state(), State::Browsing);
     EXPECT_EQ(core::ctx().strAmtWords.endsWith(" Only"), true);
+}
+
+// Enter walks the deposit as it is filled: from the bank (its list dropped
+// open as it is entered) to the amount, and from the amount to the notes.
+TEST_F(DepositScreen, EnterFromTheBankGoesToTheAmountAndOnToTheNotes) {
+    open();
+    startNew("C");
+    boxes.clear();
+    screen->txtBnkCode->setFocus(Qt::TabFocusReason);
+    testing_support::TypeAtScannerSpeed("SBI");
+    testing_support::PressKey(Qt::Key_Return);
+    ASSERT_EQ(testing_support::FocusedControl(), screen->cmbBnkName);
+    testing_support::PressKey(Qt::Key_Return);
+    EXPECT_EQ(testing_support::FocusedControl(), screen->txtAmt);
+    EXPECT_EQ(screen->cmbBnkName->currentText(), "State Bank");
+    testing_support::TypeAtScannerSpeed("2000");
+    testing_support::PressKey(Qt::Key_Return);
+    EXPECT_EQ(testing_support::FocusedControl(), screen->Fg);
+    EXPECT_EQ(screen->txtAmt->text(), "2000.00");
+    EXPECT_EQ(screen->txtRmk->text(), "");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 TEST_F(DepositScreen, NothingCountedKeepsOneEmptyCoinsRowAndShowsIt) {

@@ -82,11 +82,12 @@ class FormHelpers : public ::testing::Test {
         return w;
     }
 
-    void showActive() {
-        screen.show();
-        screen.activateWindow();
+    void showActive() { showActive(screen); }
+    static void showActive(QWidget& window) {
+        window.show();
+        window.activateWindow();
         QApplication::processEvents();
-        ASSERT_TRUE(screen.isActiveWindow());
+        ASSERT_TRUE(window.isActiveWindow());
     }
 
     static void pressEnter(Qt::Key key = Qt::Key_Return) {
@@ -122,7 +123,7 @@ TEST_F(FormHelpers, EnterMovesToTheNextControlFromEveryKindOfControl) {
     const std::vector<Case> cases = {
         {TxtName, TxtCode, Qt::Key_Return},  {TxtCode, CboList, Qt::Key_Enter},
         {CboList, CboEdit, Qt::Key_Return},  {CboEdit, ChkA, Qt::Key_Return},
-        {ChkA, DtpDate, Qt::Key_Return},     {DtpDate, CmdSave, Qt::Key_Return},
+        {ChkA, DtpDate, Qt::Key_Return},     {DtpDate, TxtLast, Qt::Key_Return},
         {LstItems, TxtNote, Qt::Key_Return},
     };
     for (const Case& c : cases) {
@@ -130,6 +131,95 @@ TEST_F(FormHelpers, EnterMovesToTheNextControlFromEveryKindOfControl) {
         ASSERT_EQ(focusedControl(), c.from) << c.from->objectName().toStdString();
         pressEnter(c.key);
         EXPECT_EQ(focusedControl(), c.to) << "from " << c.from->objectName().toStdString();
+    }
+}
+
+// Enter walks the boxes: a button standing between two boxes is passed over
+// (Tab, its access key or the mouse reaches it); after the last box Enter
+// goes on to the buttons, and on a button presses it.
+TEST_F(FormHelpers, EnterPassesOverAButtonBetweenBoxesAndReachesTheButtonsAfterTheLast) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* code = add<QLineEdit>(layout, "TxtOrderNo");
+    auto* pick = add<QPushButton>(layout, "CmdOrd");
+    auto* date = add<QDateEdit>(layout, "DTPOrderDate");
+    auto* ok = add<QPushButton>(layout, "cmdOK");
+    platform::InstallEnterAsTab(&dialog);
+    QSignalSpy picked(pick, &QPushButton::clicked);
+    QSignalSpy accepted(ok, &QPushButton::clicked);
+    showActive(dialog);
+
+    code->setFocus();
+    pressEnter();
+    EXPECT_EQ(focusedControl(), date);
+    pressEnter();
+    EXPECT_EQ(focusedControl(), ok);
+    pressEnter();
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_EQ(picked.count(), 0);
+    // Tab still stops on the button between the boxes.
+    code->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedControl(), pick);
+}
+
+// Tab and Shift+Tab leave a date picker at once, as any box, instead of
+// stepping through its day, month and year; and a text area, instead of
+// typing the Tab into it.
+TEST_F(FormHelpers, TabAndShiftTabLeaveADatePickerAndATextAreaAtOnce) {
+    platform::InstallEnterAsTab(&screen);
+    showActive();
+    struct Case {
+        QWidget* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* to;
+    };
+    const Case cases[] = {
+        {DtpDate, Qt::Key_Tab, Qt::NoModifier, CmdSave},
+        {DtpDate, Qt::Key_Backtab, Qt::ShiftModifier, ChkA},
+        {TxtNote, Qt::Key_Tab, Qt::NoModifier, Fg},
+        {TxtNote, Qt::Key_Backtab, Qt::ShiftModifier, LstItems},
+    };
+    for (const Case& c : cases) {
+        c.from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        EXPECT_EQ(focusedControl(), c.to) << c.from->objectName().toStdString();
+    }
+    EXPECT_EQ(TxtNote->toPlainText(), QString());
+}
+
+// In a list dropped open over its box, Enter takes the item lit and moves on
+// as from the closed box; Tab takes the item moved to and leaves, Shift+Tab
+// backwards; a list that keeps Enter ("NOENTER") only takes the item.
+TEST_F(FormHelpers, KeysInAnOpenListTakeTheItemAndMoveOnAsFromTheClosedBox) {
+    platform::InstallEnterAsTab(&screen);
+    showActive();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* tag;
+        QWidget* to;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "", CboEdit},
+        {Qt::Key_Tab, Qt::NoModifier, "", CboEdit},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "", TxtCode},
+        {Qt::Key_Return, Qt::NoModifier, "NOENTER", CboList},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key == Qt::Key_Return ? std::string("Enter ") + c.tag : "Tab");
+        SetTag(CboList, c.tag);
+        CboList->setCurrentIndex(0);
+        CboList->setFocus();
+        CboList->showPopup();
+        QApplication::processEvents();
+        QTest::keyClick(CboList->view(), Qt::Key_Down);
+        QTest::keyClick(CboList->view(), c.key, c.modifiers);
+        QApplication::processEvents();
+        EXPECT_FALSE(CboList->view()->isVisible());
+        EXPECT_EQ(CboList->currentText(), "CASH");
+        EXPECT_EQ(focusedControl(), c.to);
     }
 }
 
@@ -176,9 +266,7 @@ TEST_F(FormHelpers, TheControlHandlesEnterFirstAndTheScreenNeverSeesIt) {
     QSignalSpy clicked(ok, &QPushButton::clicked);
     QSignalSpy editReturn(edit, &QLineEdit::returnPressed);
     QSignalSpy keeperReturn(keeper, &QLineEdit::returnPressed);
-    dialog.show();
-    dialog.activateWindow();
-    QApplication::processEvents();
+    showActive(dialog);
 
     edit->setFocus();
     pressEnter();

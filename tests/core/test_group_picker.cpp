@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/connections.h"
 #include "core/context.h"
@@ -13,6 +16,7 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
+#include "support/typing.h"
 
 using core::frmQASelPrdGrp;
 using testing_support::BoxRecorder;
@@ -127,6 +131,26 @@ TEST_F(GroupPicker, ProductCreatedByNameGoesInTheGroupChosen) {
     EXPECT_EQ(core::NumVal(core::GetScalar(db::cnMst, "Select PrdGrpId from PrdMst where PrdId = ?",
                                            {prdId})),
               kTea);
+}
+
+// The list drops open as it gets the focus; one Enter takes the group lit
+// in it and goes on to OK, the next presses OK.
+TEST_F(GroupPicker, EnterTakesTheGroupAndTheNextEnterPressesOk) {
+    bool accepted = false;
+    frmQASelPrdGrp::setResponder([&accepted](frmQASelPrdGrp& shown) {
+        shown.show();
+        QApplication::setActiveWindow(&shown);
+        shown.cmdOK->setFocus();
+        shown.CboGroup->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(shown.CboGroup->view()->isVisible());
+        QTest::keyClick(shown.CboGroup->view(), Qt::Key_Down);  // COFFEE, then TEA
+        testing_support::PressKey(Qt::Key_Return);
+        testing_support::PressKey(Qt::Key_Return);
+        accepted = !shown.isVisible() && shown.result() == QDialog::Accepted;
+    });
+    EXPECT_EQ(core::PickProductGroup(newId, db::cnMst), kTea);
+    EXPECT_TRUE(accepted);
 }
 
 }  // namespace

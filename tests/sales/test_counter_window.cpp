@@ -278,7 +278,8 @@ TEST_F(CounterWindow, TheNextNumberFollowsThePrefixSeries) {
     // An emptied number box empties the screen and starts a new bill with
     // the next number.
     w.TxtDocNo->setFocus();
-    w.TxtDocNo->clear();
+    w.TxtDocNo->selectAll();
+    QTest::keyClick(w.TxtDocNo, Qt::Key_Backspace);  // emptied as the user empties it
     QTest::keyClick(w.TxtDocNo, Qt::Key_Return);
     EXPECT_EQ(w.TxtDocPrefix->text(), "");
     EXPECT_EQ(w.TxtDocNo->text(), "5");

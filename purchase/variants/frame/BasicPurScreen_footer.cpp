@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "core/context.h"
+#include "core/footer_boxes.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "purchase/doc_totals.h"
 #include "purchase/variants/frame/BasicPurScreen.h"
@@ -54,7 +55,9 @@ bool BasicPurScreen::footerKey(int field, QKeyEvent* key) {
         if (key->key() == Qt::Key_Backspace) FooterKeyTyped(doc_, field);
         return false;
     }
-    if (!FooterTakesKey(text.at(0))) return true;
+    // Tab leaves the box and types nothing in it.
+    if (core::LeavesBox(key->key())) return false;
+    if (core::FigureKeyDropped(key->key(), text)) return true;
     FooterKeyTyped(doc_, field);
     return false;
 }

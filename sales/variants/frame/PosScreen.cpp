@@ -493,9 +493,7 @@ bool PosScreen::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     if (keyOnParts(watched, key)) return true;
-    return watched == txtAmtRec && !key->text().isEmpty() && key->key() != Qt::Key_Backspace &&
-           key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
-           !core::FooterTakesKey(key->text().at(0));
+    return watched == txtAmtRec && core::FigureKeyDropped(key->key(), key->text());
 }
 
 // Cancel and Close act without the box being checked, and a list opening

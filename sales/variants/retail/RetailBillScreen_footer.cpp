@@ -41,15 +41,14 @@ void RetailBillScreen::connectFooter() {
 bool RetailBillScreen::footerEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && watched == txtAmtRec) core::SelAllText(txtAmtRec);
     if (event->type() == QEvent::KeyPress && watched == txtAmtRec) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        return !typed.isEmpty() && !core::FooterTakesKey(typed.front());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return core::FigureKeyDropped(key->key(), key->text());
     }
     for (int b = 0; b < core::kFooterBoxes; ++b) {
         if (watched != footerBox(b)) continue;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            const bool dropped =
-                core::FooterKeyDropped(doc_.footer, b, key->key() == Qt::Key_Delete, key->text());
+            const bool dropped = core::FooterKeyDropped(doc_.footer, b, key->key(), key->text());
             const bool valueBox = b % 2 == 1;
             const bool noGross = profile_->valueBoxesNeedGross && valueBox &&
                                  platform::vb::Val(LblGross->text()) == 0 && !key->text().isEmpty();
