@@ -1,0 +1,120 @@
+// The access keys of the entry windows inside the main window: Alt and the
+// underlined letter of a button presses that button, although the main
+// window's menu bar has a menu of the same letter (&Schemes against &Save,
+// &Customer Reports against &Cancel ...): the active window's own keys act
+// first, the menu bar takes a letter only where the window has none. Every
+// button with an access key of its own in the window is tried, on the cash
+// bill, the purchase, the quotation and the receipt voucher. What a button
+// does is not the point here: the test takes the buttons' work away and
+// counts their presses.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "login/MDIOrvane24.h"
+#include "road_shop.h"
+#include "x_input.h"
+
+namespace road {
+
+namespace {
+
+constexpr int kPressMs = 1000;  // a button flashes before it is pressed
+
+// The letter a text underlines, or 0.
+int accessKeyOf(const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    return key.isEmpty() ? 0 : key[0].key();
+}
+
+// The shown, enabled buttons of the screen whose access key no other shown
+// control of the screen (a button, or a label's buddy) shares.
+QList<QAbstractButton*> ownKeyButtons(QWidget* screen) {
+    QMap<int, int> uses;
+    QList<QAbstractButton*> buttons;
+    for (auto* button : screen->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(screen) && int(accessKeyOf(button->text())) != 0) {
+            ++uses[accessKeyOf(button->text())];
+            if (button->isEnabled()) buttons << button;
+        }
+    for (auto* label : screen->findChildren<QLabel*>())
+        if (label->isVisibleTo(screen) && label->buddy()) ++uses[accessKeyOf(label->text())];
+    QList<QAbstractButton*> own;
+    for (QAbstractButton* button : buttons)
+        if (uses.value(accessKeyOf(button->text())) == 1) own << button;
+    return own;
+}
+
+class AccessKeys : public RoadShop {
+  protected:
+    // Each button's key, pressed with Alt in the screen: the button is
+    // pressed once, and no menu of the menu bar opens.
+    void expectEachButtonPressedByItsKey(QWidget* screen) {
+        ASSERT_NE(screen, nullptr);
+        const QList<QAbstractButton*> buttons = ownKeyButtons(screen);
+        ASSERT_FALSE(buttons.isEmpty());
+        for (QAbstractButton* button : buttons) {
+            const int letter = accessKeyOf(button->text());
+            // The button's work taken away: only its presses are counted.
+            QObject::disconnect(button, nullptr, nullptr, nullptr);
+            int presses = 0;
+            QObject::connect(button, &QAbstractButton::clicked, [&presses] { ++presses; });
+            PressKey(Qt::Key(letter), Qt::AltModifier);
+            RunEventsUntil([&presses] { return presses > 0; }, kPressMs);
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            const QString menu = openedMenu();
+            EXPECT_TRUE(presses == 1 && menu.isEmpty())
+                << "Alt+" << char(letter) << " pressed \"" << button->text().toStdString() << "\" "
+                << presses << " times" << (menu.isEmpty() ? "" : ", and the menu bar took it: ")
+                << menu.toStdString();
+            closeMenus();
+            EXPECT_EQ(screenOf(QApplication::focusWidget()), screen)
+                << "after Alt+" << char(letter) << " the keyboard left the window";
+        }
+        EXPECT_TRUE(boxes->seen().isEmpty()) << boxes->report();
+    }
+
+    // The menu the menu bar opened, or the bar itself holding the keyboard;
+    // empty when neither.
+    QString openedMenu() const {
+        QMenuBar* bar = window->menuBar();
+        if (QAction* item = bar->activeAction()) return item->text();
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return menu->title();
+        return bar->hasFocus() ? QStringLiteral("the bar") : QString();
+    }
+
+    // A menu the key opened is closed again, so that the next key reaches
+    // the window.
+    void closeMenus() {
+        for (int i = 0; i < 3 && !openedMenu().isEmpty(); ++i) PressKey(Qt::Key_Escape);
+    }
+};
+
+TEST_F(AccessKeys, EachButtonOfTheCashBillIsPressedByItsKey) {
+    expectEachButtonPressedByItsKey(openByMenu("mnuSalCntrBill2"));
+}
+
+TEST_F(AccessKeys, EachButtonOfThePurchaseIsPressedByItsKey) {
+    expectEachButtonPressedByItsKey(openByMenu("mnuPurch2"));
+}
+
+TEST_F(AccessKeys, EachButtonOfTheQuotationIsPressedByItsKey) {
+    expectEachButtonPressedByItsKey(openByMenu("mnuQtn1"));
+}
+
+TEST_F(AccessKeys, EachButtonOfTheReceiptVoucherIsPressedByItsKey) {
+    expectEachButtonPressedByItsKey(openByMenu("mnuRctVoc2"));
+}
+
+}  // namespace
+
+}  // namespace road
