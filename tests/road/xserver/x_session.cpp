@@ -129,9 +129,13 @@ bool XSession::startWindowManager(QString* error) {
     QElapsedTimer waited;
     waited.start();
     bool runs = false;
-    while (!(runs = windowManagerRuns(display)) && waited.elapsed() < kStartMs &&
-           waitpid(windowManager_, nullptr, WNOHANG) == 0)
+    while (!(runs = windowManagerRuns(display)) && waited.elapsed() < kStartMs) {
+        if (waitpid(windowManager_, nullptr, WNOHANG) != 0) {
+            windowManager_ = -1;  // it ended
+            break;
+        }
         QThread::msleep(10);
+    }
     XCloseDisplay(display);
     if (!runs)
         *error = QStringLiteral(
