@@ -6,7 +6,8 @@
 // button with an access key of its own in the window is tried, on the cash
 // bill, the purchase, the quotation and the receipt voucher. What a button
 // does is not the point here: the test takes the buttons' work away and
-// counts their presses.
+// counts their presses (New excepted, which starts the new document whose
+// buttons are tried next).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,30 +58,61 @@ QList<QAbstractButton*> ownKeyButtons(QWidget* screen) {
 class AccessKeys : public RoadShop {
   protected:
     // Each button's key, pressed with Alt in the screen: the button is
-    // pressed once, and no menu of the menu bar opens.
-    void expectEachButtonPressedByItsKey(QWidget* screen) {
+    // pressed once, and no menu of the menu bar opens. A window that opens
+    // on no document has its buttons tried there, then its New button by its
+    // key (which starts a new document, its question answered Yes), then
+    // the buttons a new document enables.
+    void expectEachButtonPressedByItsKey(QWidget* screen, const char* newButton = nullptr) {
         ASSERT_NE(screen, nullptr);
-        const QList<QAbstractButton*> buttons = ownKeyButtons(screen);
-        ASSERT_FALSE(buttons.isEmpty());
-        for (QAbstractButton* button : buttons) {
-            const int letter = accessKeyOf(button->text());
-            // The button's work taken away: only its presses are counted.
-            QObject::disconnect(button, nullptr, nullptr, nullptr);
-            int presses = 0;
-            QObject::connect(button, &QAbstractButton::clicked, [&presses] { ++presses; });
-            PressKey(Qt::Key(letter), Qt::AltModifier);
-            RunEventsUntil([&presses] { return presses > 0; }, kPressMs);
-            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-            const QString menu = openedMenu();
-            EXPECT_TRUE(presses == 1 && menu.isEmpty())
-                << "Alt+" << char(letter) << " pressed \"" << button->text().toStdString() << "\" "
-                << presses << " times" << (menu.isEmpty() ? "" : ", and the menu bar took it: ")
-                << menu.toStdString();
-            closeMenus();
-            EXPECT_EQ(screenOf(QApplication::focusWidget()), screen)
-                << "after Alt+" << char(letter) << " the keyboard left the window";
-        }
+        ASSERT_NO_FATAL_FAILURE(keyboardIntoWindow(screen));
+        QList<QAbstractButton*> tried;
+        auto* startNew =
+            newButton ? screen->findChild<QAbstractButton*>(QLatin1String(newButton)) : nullptr;
+        if (newButton) ASSERT_NE(startNew, nullptr);
+        for (QAbstractButton* button : ownKeyButtons(screen))
+            if (button != startNew) tried << button;
+        for (QAbstractButton* button : tried) expectPressedByItsKey(screen, button, false);
         EXPECT_TRUE(boxes->seen().isEmpty()) << boxes->report();
+        if (!startNew) return;
+        expectPressedByItsKey(screen, startNew, true);
+        boxes->clear();
+        for (QAbstractButton* button : ownKeyButtons(screen))
+            if (!tried.contains(button) && button != startNew)
+                expectPressedByItsKey(screen, button, false);
+        EXPECT_TRUE(boxes->seen().isEmpty()) << boxes->report();
+    }
+
+    // A window that opens with nothing to type in holds no control with the
+    // keyboard: the cashier clicks into its first box.
+    void keyboardIntoWindow(QWidget* screen) {
+        if (screenOf(focusedControl()) == screen) return;
+        QLineEdit* box = nullptr;
+        for (auto* edit : screen->findChildren<QLineEdit*>())
+            if (!box && edit->isVisibleTo(screen) && edit->isEnabled()) box = edit;
+        ASSERT_NE(box, nullptr);
+        Click(box);
+    }
+
+    // Alt and the button's letter; the button's work is taken away unless
+    // kept, and its presses are counted.
+    void expectPressedByItsKey(QWidget* screen, QAbstractButton* button, bool keepWork) {
+        const int letter = accessKeyOf(button->text());
+        if (!keepWork) QObject::disconnect(button, nullptr, nullptr, nullptr);
+        int presses = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(button, &QAbstractButton::clicked, [&presses] { ++presses; });
+        PressKey(Qt::Key(letter), Qt::AltModifier);
+        RunEventsUntil([&presses] { return presses > 0; }, kPressMs);
+        QObject::disconnect(counting);
+        const QString menu = openedMenu();
+        EXPECT_TRUE(presses == 1 && menu.isEmpty())
+            << "Alt+" << char(letter) << " pressed \"" << button->text().toStdString() << "\" "
+            << presses << " times" << (menu.isEmpty() ? "" : ", and the menu bar took it: ")
+            << menu.toStdString();
+        closeMenus();
+        EXPECT_EQ(screenOf(focusedControl()), screen)
+            << "after Alt+" << char(letter) << " the keyboard went to " << nameOf(focusedControl())
+            << " of " << nameOf(screenOf(focusedControl()));
     }
 
     // The menu the menu bar opened, or the bar itself holding the keyboard;
@@ -104,15 +137,15 @@ TEST_F(AccessKeys, EachButtonOfTheCashBillIsPressedByItsKey) {
 }
 
 TEST_F(AccessKeys, EachButtonOfThePurchaseIsPressedByItsKey) {
-    expectEachButtonPressedByItsKey(openByMenu("mnuPurch2"));
+    expectEachButtonPressedByItsKey(openByMenu("mnuPurch2"), "CmdNew");
 }
 
 TEST_F(AccessKeys, EachButtonOfTheQuotationIsPressedByItsKey) {
-    expectEachButtonPressedByItsKey(openByMenu("mnuQtn1"));
+    expectEachButtonPressedByItsKey(openByMenu("mnuQtn1"), "CmdNew");
 }
 
 TEST_F(AccessKeys, EachButtonOfTheReceiptVoucherIsPressedByItsKey) {
-    expectEachButtonPressedByItsKey(openByMenu("mnuRctVoc2"));
+    expectEachButtonPressedByItsKey(openByMenu("mnuRctVoc2"), "cmdVchr(0)");
 }
 
 }  // namespace
