@@ -132,20 +132,22 @@ class AccessKeys : public RoadShop {
     }
 };
 
-TEST_F(AccessKeys, EachButtonOfTheCashBillIsPressedByItsKey) {
-    expectEachButtonPressedByItsKey(openByMenu("mnuSalCntrBill2"));
-}
-
-TEST_F(AccessKeys, EachButtonOfThePurchaseIsPressedByItsKey) {
-    expectEachButtonPressedByItsKey(openByMenu("mnuPurch2"), "CmdNew");
-}
-
-TEST_F(AccessKeys, EachButtonOfTheQuotationIsPressedByItsKey) {
-    expectEachButtonPressedByItsKey(openByMenu("mnuQtn1"), "CmdNew");
-}
-
-TEST_F(AccessKeys, EachButtonOfTheReceiptVoucherIsPressedByItsKey) {
-    expectEachButtonPressedByItsKey(openByMenu("mnuRctVoc2"), "cmdVchr(0)");
+TEST_F(AccessKeys, EachButtonOfTheEntryWindowsIsPressedByItsKey) {
+    const struct {
+        const char* name;
+        const char* item;
+        const char* newButton;
+    } windows[] = {{"cash bill", "mnuSalCntrBill2", nullptr},
+                   {"purchase", "mnuPurch2", "CmdNew"},
+                   {"quotation", "mnuQtn1", "CmdNew"},
+                   {"receipt voucher", "mnuRctVoc2", "cmdVchr(0)"}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        QWidget* screen = openByMenu(w.item);
+        expectEachButtonPressedByItsKey(screen, w.newButton);
+        boxes->clear();
+        closeScreen(screen);
+    }
 }
 
 }  // namespace

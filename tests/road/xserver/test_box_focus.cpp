@@ -85,51 +85,60 @@ class BoxFocus : public RoadShop {
     QWidget* askedFrom = nullptr;
 };
 
-TEST_F(BoxFocus, TheCashBillsBoxGivesTheKeyboardBackToTheBill) {
-    auto* counter = openByMenu<sales::counter::FrmSalCounterTP>("mnuSalCntrBill2");
-    ASSERT_NE(counter, nullptr);
-    expectKeyboardBack(
-        counter, [&] { typeCode(counter->Fg, sales::colRetlCode, kUnknownCode); },
-        QStringLiteral("There is no product with bar code!"), counter->Fg);
-}
-
-TEST_F(BoxFocus, ThePurchasesBoxGivesTheKeyboardBackToThePurchase) {
-    auto* purchase = openByMenu<purchase::FrmPurRetl>("mnuPurch2");
-    ASSERT_NE(purchase, nullptr);
-    Click(purchase->CmdNew);
-    expectKeyboardBack(
-        purchase,
-        [&] { typeCode(purchase->Fg, purchase->GridColOf(purchase::kCode), kUnknownCode); },
-        QStringLiteral("There is no product with this code!"), purchase->Fg);
-}
-
-TEST_F(BoxFocus, TheQuotationsBoxGivesTheKeyboardBackToTheQuotation) {
-    auto* quotation = openByMenu<sales::trade::TradeDocScreen>("mnuQtn1");
-    ASSERT_NE(quotation, nullptr);
-    Click(quotation->CmdNew);
-    const int codeCol = codeColumn(quotation->Fg);
-    ASSERT_GT(codeCol, 0);
-    expectKeyboardBack(
-        quotation, [&] { typeCode(quotation->Fg, codeCol, kUnknownCode); },
-        QStringLiteral("There is no product with this code!"), quotation->Fg);
-}
-
-// A new voucher's question, then the grid's refusal of an amount typed
-// before the line's account: each gives the keyboard back to the voucher.
-TEST_F(BoxFocus, TheReceiptVouchersBoxesGiveTheKeyboardBackToTheVoucher) {
-    auto* voucher = openByMenu<accounts::VoucherScreen>("mnuRctVoc2");
-    ASSERT_NE(voucher, nullptr);
-    expectKeyboardBack(
-        voucher, [&] { Click(voucher->cmdVchr[accounts::cmdNew]); },
-        QStringLiteral("Do you want to add new voucher?"));
-    expectKeyboardBack(
-        voucher,
-        [&] {
-            clickCell(voucher->Fg, 1, accounts::vcAmount);
-            askedFrom = focusedControl();
-            PressKey(Qt::Key_5);
-        },
-        QStringLiteral("Please select the Account first."), voucher->Fg);
+// Each window in turn in front of the sales return, closed before the next.
+TEST_F(BoxFocus, EachEntryWindowsBoxGivesTheKeyboardBackToIt) {
+    {
+        SCOPED_TRACE("cash bill");
+        auto* counter = openByMenu<sales::counter::FrmSalCounterTP>("mnuSalCntrBill2");
+        ASSERT_NE(counter, nullptr);
+        expectKeyboardBack(
+            counter, [&] { typeCode(counter->Fg, sales::colRetlCode, kUnknownCode); },
+            QStringLiteral("There is no product with bar code!"), counter->Fg);
+        closeScreen(counter);
+    }
+    {
+        SCOPED_TRACE("purchase");
+        auto* purchase = openByMenu<purchase::FrmPurRetl>("mnuPurch2");
+        ASSERT_NE(purchase, nullptr);
+        Click(purchase->CmdNew);
+        expectKeyboardBack(
+            purchase,
+            [&] { typeCode(purchase->Fg, purchase->GridColOf(purchase::kCode), kUnknownCode); },
+            QStringLiteral("There is no product with this code!"), purchase->Fg);
+        closeScreen(purchase);
+    }
+    {
+        SCOPED_TRACE("quotation");
+        auto* quotation = openByMenu<sales::trade::TradeDocScreen>("mnuQtn1");
+        ASSERT_NE(quotation, nullptr);
+        expectKeyboardBack(
+            quotation, [&] { Click(quotation->CmdNew); },
+            QStringLiteral("Do you want to add new Quotation?"));
+        const int codeCol = codeColumn(quotation->Fg);
+        ASSERT_GT(codeCol, 0);
+        expectKeyboardBack(
+            quotation, [&] { typeCode(quotation->Fg, codeCol, kUnknownCode); },
+            QStringLiteral("There is no product with this code!"), quotation->Fg);
+        closeScreen(quotation);
+    }
+    {
+        // A new voucher's question, then the grid's refusal of an amount
+        // typed before the line's account.
+        SCOPED_TRACE("receipt voucher");
+        auto* voucher = openByMenu<accounts::VoucherScreen>("mnuRctVoc2");
+        ASSERT_NE(voucher, nullptr);
+        expectKeyboardBack(
+            voucher, [&] { Click(voucher->cmdVchr[accounts::cmdNew]); },
+            QStringLiteral("Do you want to add new voucher?"));
+        expectKeyboardBack(
+            voucher,
+            [&] {
+                clickCell(voucher->Fg, 1, accounts::vcAmount);
+                askedFrom = focusedControl();
+                PressKey(Qt::Key_5);
+            },
+            QStringLiteral("Please select the Account first."), voucher->Fg);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <functional>
+#include <utility>
 
 #include "core/query_helpers.h"
 #include "platform/db.h"
@@ -135,24 +137,21 @@ class Scanning : public RoadShop {
     }
 };
 
-TEST_F(Scanning, TheCashBillTakesTwentyCodesInScanOrder) {
-    expectTwentyLines(openCounter("mnuSalCntrBill2"));
-}
-
-TEST_F(Scanning, TheCreditInvoiceTakesTwentyCodesInScanOrder) {
-    expectTwentyLines(openCounter("mnuSal2Inv2"));
-}
-
-TEST_F(Scanning, TheCounterSalesReturnTakesTwentyCodesInScanOrder) {
-    expectTwentyLines(openCounter("mnuSalRetMRP2"));
-}
-
-TEST_F(Scanning, ThePointOfSaleTakesTwentyCodesInScanOrder) {
-    expectTwentyLines(openPointOfSale());
-}
-
-TEST_F(Scanning, ThePurchaseTakesTwentyCodesInScanOrder) {
-    expectTwentyLines(openPurchase());
+// Each window in turn, each closed before the next opens.
+TEST_F(Scanning, EachEntryWindowTakesTwentyCodesInScanOrder) {
+    const std::pair<const char*, std::function<LineGrid()>> windows[] = {
+        {"cash bill", [this] { return openCounter("mnuSalCntrBill2"); }},
+        {"credit invoice", [this] { return openCounter("mnuSal2Inv2"); }},
+        {"counter sales return", [this] { return openCounter("mnuSalRetMRP2"); }},
+        {"point of sale", [this] { return openPointOfSale(); }},
+        {"purchase", [this] { return openPurchase(); }},
+    };
+    for (const auto& [name, open] : windows) {
+        SCOPED_TRACE(name);
+        expectTwentyLines(open());
+        boxes->clear();
+        closeScreen(activeScreen());
+    }
 }
 
 // The cash bill with each other setting of the cursor movement after a code
@@ -164,37 +163,30 @@ TEST_F(Scanning, ThePurchaseTakesTwentyCodesInScanOrder) {
 // commission column is shown: the scanner's next code lands in the line's
 // next column, and whatever the window makes of it, it never asks more than
 // once for a key nor again once answered.
-struct Movement {
-    const char* name;
-    const char* option;
-    bool commission;
-    bool twentyLines;
-};
-
-// Its name in the test's name.
-void PrintTo(const Movement& movement, std::ostream* out) {
-    *out << movement.name;
+TEST_F(Scanning, OnTheCashBillCodesGoWhereTheShopAsked) {
+    const struct {
+        const char* option;
+        bool commission;
+        bool twentyLines;
+    } movements[] = {{"0", false, true},
+                     {"1", false, false},
+                     {"", true, false},
+                     {"0", true, false},
+                     {"1", true, false}};
+    for (const auto& m : movements) {
+        SCOPED_TRACE(std::string("cursor option '") + m.option + "', commission column " +
+                     (m.commission ? "shown" : "hidden"));
+        setCursorOption(QString::fromLatin1(m.option));
+        showCommissionColumn(m.commission);
+        const LineGrid lines = openCounter("mnuSalCntrBill2");
+        if (m.twentyLines)
+            expectTwentyLines(lines);
+        else
+            expectNoBoxComesBack(lines, 4);
+        boxes->clear();
+        closeScreen(activeScreen());
+    }
 }
-
-class CashBillMovement : public Scanning, public ::testing::WithParamInterface<Movement> {};
-
-TEST_P(CashBillMovement, CodesGoWhereTheShopAsked) {
-    setCursorOption(QString::fromLatin1(GetParam().option));
-    showCommissionColumn(GetParam().commission);
-    const LineGrid lines = openCounter("mnuSalCntrBill2");
-    if (GetParam().twentyLines)
-        expectTwentyLines(lines);
-    else
-        expectNoBoxComesBack(lines, 4);
-}
-
-INSTANTIATE_TEST_SUITE_P(Scanning, CashBillMovement,
-                         ::testing::Values(Movement{"Advanced", "0", false, true},
-                                           Movement{"Standard", "1", false, false},
-                                           Movement{"CommissionShown", "", true, false},
-                                           Movement{"CommissionShownAdvanced", "0", true, false},
-                                           Movement{"CommissionShownStandard", "1", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The line check's box, once a scan has left a line without an amount, is
 // shown once; Enter closes it for good.

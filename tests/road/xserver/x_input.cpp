@@ -66,49 +66,25 @@ struct Sender {
 Sender* sender = nullptr;
 int keysOfTest = 0;
 
+// The keys a test presses beyond letters, digits and function keys.
+constexpr std::pair<Qt::Key, KeySym> kKeySyms[] = {
+    {Qt::Key_Return, XK_Return}, {Qt::Key_Enter, XK_KP_Enter}, {Qt::Key_Tab, XK_Tab},
+    {Qt::Key_Backtab, XK_Tab},   {Qt::Key_Escape, XK_Escape},  {Qt::Key_Backspace, XK_BackSpace},
+    {Qt::Key_Delete, XK_Delete}, {Qt::Key_Home, XK_Home},      {Qt::Key_End, XK_End},
+    {Qt::Key_Left, XK_Left},     {Qt::Key_Right, XK_Right},    {Qt::Key_Up, XK_Up},
+    {Qt::Key_Down, XK_Down},     {Qt::Key_PageUp, XK_Prior},   {Qt::Key_PageDown, XK_Next},
+    {Qt::Key_Space, XK_space},
+};
+
+// The symbol of the key; *shift set for Shift+Tab, which Qt names a key.
 KeySym symOf(Qt::Key key, bool* shift) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return XK_a + (key - Qt::Key_A);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return XK_0 + (key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return XK_F1 + (key - Qt::Key_F1);
-    switch (key) {
-        case Qt::Key_Return:
-            return XK_Return;
-        case Qt::Key_Enter:
-            return XK_KP_Enter;
-        case Qt::Key_Backtab:
-            *shift = true;
-            return XK_Tab;
-        case Qt::Key_Tab:
-            return XK_Tab;
-        case Qt::Key_Escape:
-            return XK_Escape;
-        case Qt::Key_Backspace:
-            return XK_BackSpace;
-        case Qt::Key_Delete:
-            return XK_Delete;
-        case Qt::Key_Home:
-            return XK_Home;
-        case Qt::Key_End:
-            return XK_End;
-        case Qt::Key_Left:
-            return XK_Left;
-        case Qt::Key_Right:
-            return XK_Right;
-        case Qt::Key_Up:
-            return XK_Up;
-        case Qt::Key_Down:
-            return XK_Down;
-        case Qt::Key_PageUp:
-            return XK_Prior;
-        case Qt::Key_PageDown:
-            return XK_Next;
-        case Qt::Key_Space:
-            return XK_space;
-        case Qt::Key_Alt:
-            return XK_Alt_L;
-        default:
-            return key >= 0x20 && key < 0x7f ? KeySym(key) : NoSymbol;
-    }
+    if (key == Qt::Key_Backtab) *shift = true;
+    for (const auto& [qtKey, sym] : kKeySyms)
+        if (qtKey == key) return sym;
+    return NoSymbol;
 }
 
 // The key of the symbol; *shift set when the symbol is on its shifted level.
