@@ -1,5 +1,7 @@
 #include "box_watch.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
@@ -85,6 +87,9 @@ void BoxWatch::look() {
     }
     if (openFor_.elapsed() < kStuckMs) return;
     seen_.last().stuck = true;
+    ADD_FAILURE() << "a box its key did not close, closed by force: "
+                  << seen_.last().kind.toStdString() << " \"" << seen_.last().title.toStdString()
+                  << "\": " << seen_.last().text.toStdString();
     open_ = nullptr;
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();

@@ -6,8 +6,8 @@
 // (Enter for a message box, Escape for a dialog, unless the test chose
 // otherwise); the program meanwhile runs the box's own event loop, so that
 // the test never waits on a modal window. A box the key does not close is
-// answered again after a while, and after a few seconds closed by force and
-// recorded as stuck. A box that
+// answered again after a while, and after a few seconds closed by force,
+// recorded as stuck and failing the test. A box that
 // keeps coming back is shown kLimit times; beyond that the program's boxes
 // are answered without showing, so that a box that returns forever ends.
 
