@@ -104,12 +104,6 @@ QWidget* RoadShop::activeScreen() const {
     return sub ? sub->widget() : nullptr;
 }
 
-QWidget* RoadShop::keyboardOwner() {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget();
-}
-
 QWidget* RoadShop::focusedControl() {
     // A combo box's dropped list holds the keyboard for the box.
     if (QWidget* popup = QApplication::activePopupWidget())

@@ -41,9 +41,8 @@ class RoadShop : public ::testing::Test {
     // Closes the screen's child window, as its close box does.
     static void closeScreen(QWidget* screen);
 
-    // The active child window's screen and the widget with the keyboard.
+    // The active child window's screen.
     QWidget* activeScreen() const;
-    static QWidget* keyboardOwner();
     // The control that has the keyboard: the combo box for its own inner
     // edit and its dropped list, the date picker for its inner edit.
     static QWidget* focusedControl();

@@ -80,10 +80,10 @@ class Scanning : public RoadShop {
     // The cashier's click on the first line's code, where the window did not
     // put the cursor itself.
     static LineGrid cursorOnFirstCode(const LineGrid& lines) {
-        if (keyboardOwner() != lines.grid || lines.grid->Row() != 1 ||
+        if (focusedControl() != lines.grid || lines.grid->Row() != 1 ||
             lines.grid->Col() != lines.codeCol)
             clickCell(lines.grid, 1, lines.codeCol);
-        EXPECT_EQ(keyboardOwner(), lines.grid);
+        EXPECT_EQ(focusedControl(), lines.grid);
         EXPECT_EQ(lines.grid->Row(), 1);
         EXPECT_EQ(lines.grid->Col(), lines.codeCol);
         return lines;
