@@ -39,9 +39,9 @@
 #include "sales/variants/pos/FrmVXPOS.h"
 #include "sales/variants/pos_modes.h"
 #include "support/box_recorder.h"
-#include "support/coded_products.h"
 #include "support/new_shop.h"
 #include "support/program_folder.h"
+#include "support/rate_fixture.h"
 #include "support/typing.h"
 
 namespace {
@@ -49,13 +49,20 @@ namespace {
 namespace db = platform::db;
 using sales::counter::FrmSalCounterTP;
 using testing_support::BoxRecorder;
-using testing_support::CodeOf;
-using testing_support::NameOf;
 using testing_support::PressKey;
+using testing_support::RateFixture;
 using testing_support::TypeAtScannerSpeed;
 
 constexpr int kCodes = 20;
 const QString kCommissionRow = QStringLiteral("Commision (hide for bar-code scanning)");
+
+QString codeOf(int i) {
+    return QStringLiteral("8901%1").arg(i + 1, 10, 10, QLatin1Char('0'));
+}
+
+QString nameOf(int i) {
+    return QStringLiteral("ITEM %1").arg(i + 1, 2, 10, QLatin1Char('0'));
+}
 
 // A grid's heading without its alignment mark and blanks.
 QString heading(const platform::FlexGrid* grid, int col) {
@@ -79,11 +86,31 @@ class ScannerShop : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(testing_support::LogInFirstYear(*window));
         window->show();
         QApplication::setActiveWindow(window.get());
-        for (int i = 0; i < kCodes; ++i) testing_support::AddCodedProduct(i);
+        for (int i = 0; i < kCodes; ++i) addCodedProduct(i);
     }
     void TearDown() override {
         window.reset();
         core::SetTodayForTests(QDate());
+    }
+
+    // A product and the batch of its code, as a purchase leaves them.
+    static void addCodedProduct(int i) {
+        const qint16 newId = core::ctx().intNewId;
+        const qint32 prdId = RateFixture::insertRow(
+            db::cnMst, "PrdMst", "PrdId",
+            {{"NewID", newId}, {"PrdName", nameOf(i)}, {"PrdUnit1Id", 1}, {"LocId", 0}});
+        RateFixture::insertRow(db::cnCD, "CDMst", "CDId",
+                               {{"NewId", newId},
+                                {"DocId", 134},
+                                {"DocDate", "2010-04-01"},
+                                {"PrdId", prdId},
+                                {"PrdName", nameOf(i)},
+                                {"RetlCode", codeOf(i)},
+                                {"UnitId", 1},
+                                {"UnitName", "NOS"},
+                                {"PurRate", 8},
+                                {"MRPRate", 12 + i},
+                                {"SalRate", 10 + i}});
     }
 
     // The screen of that name put in the main window, as its menu puts it.
@@ -111,7 +138,7 @@ class ScannerShop : public ::testing::Test {
     // the keyboard at that moment.
     static void scan(int first, int count) {
         for (int i = first; i < first + count; ++i) {
-            TypeAtScannerSpeed(CodeOf(i));
+            TypeAtScannerSpeed(codeOf(i));
             PressKey(Qt::Key_Return);
         }
     }
@@ -123,8 +150,8 @@ class ScannerShop : public ::testing::Test {
         for (int i = 0; i < count; ++i) {
             const int row = i + 1;
             ASSERT_LT(row, grid->Rows());
-            EXPECT_EQ(grid->TextMatrix(row, codeCol), CodeOf(i)) << row;
-            EXPECT_EQ(grid->TextMatrix(row, nameCol), NameOf(i)) << row;
+            EXPECT_EQ(grid->TextMatrix(row, codeCol), codeOf(i)) << row;
+            EXPECT_EQ(grid->TextMatrix(row, nameCol), nameOf(i)) << row;
             EXPECT_FALSE(grid->TextMatrix(row, prdIdCol).isEmpty()) << row;
         }
         if (count + 1 < grid->Rows()) EXPECT_TRUE(grid->TextMatrix(count + 1, prdIdCol).isEmpty());
@@ -215,7 +242,7 @@ TEST_F(ScannerShop, TheCursorAfterACodeFollowsTheOptionAndTheCommissionColumn) {
         FrmSalCounterTP* counter = openCounter();
         ASSERT_NE(counter, nullptr);
         scan(0, 1);
-        EXPECT_EQ(counter->Fg->TextMatrix(1, sales::colRetlCode), CodeOf(0));
+        EXPECT_EQ(counter->Fg->TextMatrix(1, sales::colRetlCode), codeOf(0));
         EXPECT_EQ(counter->Fg->Row(), c.row);
         EXPECT_EQ(counter->Fg->Col(), c.col);
         EXPECT_TRUE(boxes.boxes().isEmpty());
@@ -241,7 +268,7 @@ TEST_F(ScannerShop, AfterACorrectedLineTheNextCodeGoesToTheEmptyLastLine) {
     QStringList codes;
     for (int row = 1; row < counter->Fg->Rows(); ++row)
         codes << counter->Fg->TextMatrix(row, sales::colRetlCode);
-    EXPECT_EQ(codes, QStringList({CodeOf(3), CodeOf(1), CodeOf(2), CodeOf(4), QString()}));
+    EXPECT_EQ(codes, QStringList({codeOf(3), codeOf(1), codeOf(2), codeOf(4), QString()}));
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
@@ -410,10 +437,10 @@ TEST_F(ScannerShop, AnActivationDuringAScanKeepsTheCode) {
     BoxRecorder boxes;
     FrmSalCounterTP* counter = openCounter();
     ASSERT_NE(counter, nullptr);
-    TypeAtScannerSpeed(CodeOf(0).left(5));
+    TypeAtScannerSpeed(codeOf(0).left(5));
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(counter, &activate);
-    TypeAtScannerSpeed(CodeOf(0).mid(5));
+    TypeAtScannerSpeed(codeOf(0).mid(5));
     PressKey(Qt::Key_Return);
     scan(1, 1);
     expectLines(counter->Fg, 2, sales::colRetlCode, sales::colPrdName, sales::colPrdId);
