@@ -103,6 +103,7 @@ class AccessKeys : public RoadShop {
             QObject::connect(button, &QAbstractButton::clicked, [&presses] { ++presses; });
         PressKey(Qt::Key(letter), Qt::AltModifier);
         RunEventsUntil([&presses] { return presses > 0; }, kPressMs);
+        Settle();  // a box the press asked has closed: the window comes back
         QObject::disconnect(counting);
         const QString menu = openedMenu();
         EXPECT_TRUE(presses == 1 && menu.isEmpty())
