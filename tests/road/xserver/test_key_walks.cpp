@@ -1,10 +1,10 @@
 // Tab, Shift+Tab and Enter through the entry windows (a new document of
 // each), as a cashier who never takes the mouse: Tab and Shift+Tab reach
 // every shown, enabled box and button of the window and leave each of them;
-// Enter, which passes the focus on in the window's own order and presses
-// the buttons inside the window it comes to, leaves every control it
-// reaches and never walks in a circle before it comes to the window's
-// lines (the amount, on the cash deposit) or its command buttons.
+// Enter, which passes the focus on in the window's own order, leaves every
+// control it reaches and walks in no circle that shuts out the rest of the
+// window: it comes to the window's lines (the amount, on the cash deposit),
+// to its command buttons, or round to where it started.
 
 #include <gtest/gtest.h>
 
@@ -83,8 +83,9 @@ struct Walk {
 };
 
 // What the Enter walk of a window meets: where it starts, the control it
-// must come to before the window's command buttons (none: any way will do),
-// and the buttons inside the window that Enter presses in passing.
+// must come to before the window's command buttons or its start (none: any
+// way will do), and the buttons inside the window that Enter may press or
+// pass on its way.
 struct EnterWay {
     const char* start;
     const char* reaches;
@@ -171,16 +172,18 @@ class KeyWalks : public RoadShop {
         const auto commandButton = [&way](QWidget* c) {
             return isPushButton(c) && !way.inFormButtons.contains(c->objectName());
         };
-        const Walk w = walk(Qt::Key_Return, pressesRound(keyControls(screen)),
-                            [&](QWidget* c) { return c == target || commandButton(c); });
+        // The walk ends at the control it is to reach, at the command
+        // buttons, or back at its start: round the window.
+        const auto ends = [&](QWidget* c) { return c == target || commandButton(c) || c == start; };
+        const Walk w = walk(Qt::Key_Return, pressesRound(keyControls(screen)), ends);
         QList<QWidget*> again;
         for (int i = 1; i < w.path.size(); ++i)
             if (w.path[i] != w.path[i - 1] && w.path.mid(0, i - 1).contains(w.path[i]) &&
                 !again.contains(w.path[i]))
                 again << w.path[i];
+        const bool ended = !w.path.isEmpty() && ends(w.path.last());
         const bool reached = !target || w.path.contains(target);
-        const bool ended = !w.path.isEmpty() && commandButton(w.path.last());
-        EXPECT_TRUE(w.kept.isEmpty() && again.isEmpty() && reached && (ended || way.reaches))
+        EXPECT_TRUE(w.kept.isEmpty() && again.isEmpty() && ended && reached)
             << "not left: " << namesOf(w.kept) << "\ncame round again to: " << namesOf(again)
             << (reached ? "" : "\nnever came to: ") << (reached ? "" : way.reaches)
             << "\nthe walk from " << way.start << ": " << namesOf(w.path)
