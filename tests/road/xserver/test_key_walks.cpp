@@ -133,7 +133,10 @@ class KeyWalks : public RoadShop {
     // they come to; and Enter from the first box of its header leaves every
     // control it comes to, comes to none twice, and reaches the control the
     // way names before the window's command buttons.
-    void expectKeysGoRound(const char* item, const char* newButton, const EnterWay& way) {
+    // passedOver: the lists the window itself passes the focus over, by
+    // its own rule, while what they offer is settled.
+    void expectKeysGoRound(const char* item, const char* newButton, const EnterWay& way,
+                           const QStringList& passedOver = {}) {
         QWidget* screen = openByMenu(item);
         ASSERT_NE(screen, nullptr);
         if (newButton) {
@@ -153,7 +156,7 @@ class KeyWalks : public RoadShop {
             const Walk w = walk(key, pressesRound(controls));
             QList<QWidget*> missed;
             for (QWidget* c : controls)
-                if (!reachedByTab(c, w.path)) missed << c;
+                if (!reachedByTab(c, w.path) && !passedOver.contains(c->objectName())) missed << c;
             EXPECT_TRUE(missed.isEmpty() && w.kept.isEmpty())
                 << "never reached: " << namesOf(missed) << "\nnot left: " << namesOf(w.kept)
                 << "\nthe walk from " << nameOf(first) << ": " << namesOf(w.path);
@@ -191,9 +194,13 @@ class KeyWalks : public RoadShop {
     }
 };
 
+// A new bill's customer is the walk-in customer, taken by its code: the
+// customer list is out of the Tab order until the code box is emptied, and
+// the salesman list passes the focus on, as they do once a code is taken.
 TEST_F(KeyWalks, TheKeysGoRoundTheCashBill) {
     expectKeysGoRound("mnuSalCntrBill2", nullptr,
-                      {"DTPDate", "Fg", {"cmdUp", "cmdDown", "cmdNewCust", "cmdNewAct"}});
+                      {"DTPDate", "Fg", {"cmdUp", "cmdDown", "cmdNewCust", "cmdNewAct"}},
+                      {"CmbParty", "cmbSalMan"});
 }
 
 TEST_F(KeyWalks, TheKeysGoRoundThePurchase) {
