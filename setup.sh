@@ -8,7 +8,8 @@ packages=(g++ cmake ninja-build ccache pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
           libsqlite3-dev googletest libgtest-dev clang-format cups-client
           libkainjow-mustache-dev postgresql libqt6sql6-psql qt6-charts-dev
-          libzint-dev libxlsxwriter-dev)
+          libzint-dev libxlsxwriter-dev
+          xvfb openbox libx11-dev libxtst-dev libxcb1-dev)
 
 missing=()
 for p in "${packages[@]}"; do

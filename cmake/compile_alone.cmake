@@ -67,4 +67,7 @@ set(ORVANE_COMPILE_ALONE
   tests/printing/test_bill_8x6_disc.cpp tests/printing/test_cash_memo.cpp
   tests/printing/test_retail_bill_22.cpp
   tests/reports/test_document_print_dialogs.cpp
+  # The X headers define macros (Status, Bool ...) that break any Qt header
+  # read after them.
+  tests/road/xserver/x_input.cpp tests/road/xserver/x_session.cpp
 )

@@ -3,15 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <optional>
 
-#include "platform/db.h"
-#include "platform/files.h"
 #include "platform/msgbox.h"
-#include "platform/password_hash.h"
-#include "support/screen_registrations.h"
+#include "support/test_run.h"
 
 namespace {
 
@@ -20,14 +15,6 @@ namespace {
 constexpr const char* kShopScreen =
     R"({"screens": [{"name": "shop", "x": 0, "y": 0, "width": 1366, "height": 768,)"
     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-
-// Every test leaves the screen registry as it found it, so that a screen
-// one test registers never opens in the next.
-class ScreenRegistrationsPerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { kept_.emplace(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { kept_.reset(); }
-    std::optional<testing_support::KeptScreenRegistrations> kept_;
-};
 
 }  // namespace
 
@@ -41,21 +28,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    // Whatever a test writes outside a fixture's folder (the failure log of a
-    // box, say) goes to a folder of the run, never the user's own.
-    QTemporaryDir runFolder;
-    platform::files::setProgramFolder(runFolder.path());
-    // The files of a test are thrown away: nothing need wait for the disk.
-    platform::db::SetWaitForDisk(false);
-    // Tests hash many passwords: a few iterations keep them quick. The one
-    // test of the real count raises it for itself.
-    platform::SetPasswordIterationsForTests(10);
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         ADD_FAILURE() << "box shown without a recorder: \"" << request.prompt.toStdString()
                       << "\" titled \"" << request.title.toStdString() << "\"";
         return platform::BoxAnswer{platform::vbCancel, {}};
     });
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenRegistrationsPerTest);
-    return RUN_ALL_TESTS();
+    return testing_support::RunTestsOfProgram();
 }

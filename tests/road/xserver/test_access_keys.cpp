@@ -1,0 +1,156 @@
+// The access keys of the entry windows inside the main window: Alt and the
+// underlined letter of a button presses that button, although the main
+// window's menu bar has a menu of the same letter (&Schemes against &Save,
+// &Customer Reports against &Cancel ...): the active window's own keys act
+// first, the menu bar takes a letter only where the window has none. Every
+// button with an access key of its own in the window is tried, on the cash
+// bill, the purchase, the quotation and the receipt voucher. What a button
+// does is not the point here: the test takes the buttons' work away and
+// counts their presses (New excepted, which starts the new document whose
+// buttons are tried next).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "login/MDIOrvane24.h"
+#include "road_shop.h"
+#include "x_input.h"
+
+namespace road {
+
+namespace {
+
+constexpr int kPressMs = 1000;  // a button flashes before it is pressed
+
+// The letter a text underlines, or 0.
+int accessKeyOf(const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    return key.isEmpty() ? 0 : key[0].key();
+}
+
+// The shown, enabled buttons of the screen whose access key no other shown
+// control of the screen (a button, or a label's buddy) shares.
+QList<QAbstractButton*> ownKeyButtons(QWidget* screen) {
+    QMap<int, int> uses;
+    QList<QAbstractButton*> buttons;
+    for (auto* button : screen->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(screen) && int(accessKeyOf(button->text())) != 0) {
+            ++uses[accessKeyOf(button->text())];
+            if (button->isEnabled()) buttons << button;
+        }
+    for (auto* label : screen->findChildren<QLabel*>())
+        if (label->isVisibleTo(screen) && label->buddy()) ++uses[accessKeyOf(label->text())];
+    QList<QAbstractButton*> own;
+    for (QAbstractButton* button : buttons)
+        if (uses.value(accessKeyOf(button->text())) == 1) own << button;
+    return own;
+}
+
+class AccessKeys : public RoadShop {
+  protected:
+    // Each button's key, pressed with Alt in the screen: the button is
+    // pressed once, and no menu of the menu bar opens. A window that opens
+    // on no document has its buttons tried there, then its New button by its
+    // key (which starts a new document, its question answered Yes), then
+    // the buttons a new document enables.
+    void expectEachButtonPressedByItsKey(QWidget* screen, const char* newButton = nullptr) {
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NO_FATAL_FAILURE(keyboardIntoWindow(screen));
+        QList<QAbstractButton*> tried;
+        auto* startNew =
+            newButton ? screen->findChild<QAbstractButton*>(QLatin1String(newButton)) : nullptr;
+        if (newButton) ASSERT_NE(startNew, nullptr);
+        for (QAbstractButton* button : ownKeyButtons(screen))
+            if (button != startNew) tried << button;
+        for (QAbstractButton* button : tried) expectPressedByItsKey(screen, button, false);
+        EXPECT_TRUE(boxes->seen().isEmpty()) << boxes->report();
+        if (!startNew) return;
+        expectPressedByItsKey(screen, startNew, true);
+        boxes->clear();
+        for (QAbstractButton* button : ownKeyButtons(screen))
+            if (!tried.contains(button) && button != startNew)
+                expectPressedByItsKey(screen, button, false);
+        EXPECT_TRUE(boxes->seen().isEmpty()) << boxes->report();
+    }
+
+    // A window that opens with nothing to type in holds no control with the
+    // keyboard: the cashier clicks into its first box.
+    void keyboardIntoWindow(QWidget* screen) {
+        if (screenOf(focusedControl()) == screen) return;
+        QLineEdit* box = nullptr;
+        for (auto* edit : screen->findChildren<QLineEdit*>())
+            if (!box && edit->isVisibleTo(screen) && edit->isEnabled()) box = edit;
+        ASSERT_NE(box, nullptr);
+        Click(box);
+    }
+
+    // Alt and the button's letter; the button's work is taken away unless
+    // kept, and its presses are counted.
+    void expectPressedByItsKey(QWidget* screen, QAbstractButton* button, bool keepWork) {
+        const int letter = accessKeyOf(button->text());
+        if (!keepWork) QObject::disconnect(button, nullptr, nullptr, nullptr);
+        int presses = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(button, &QAbstractButton::clicked, [&presses] { ++presses; });
+        PressKey(Qt::Key(letter), Qt::AltModifier);
+        RunEventsUntil([&presses] { return presses > 0; }, kPressMs);
+        Settle();  // a box the press asked has closed: the window comes back
+        QObject::disconnect(counting);
+        const QString menu = openedMenu();
+        EXPECT_TRUE(presses == 1 && menu.isEmpty())
+            << "Alt+" << char(letter) << " pressed \"" << button->text().toStdString() << "\" "
+            << presses << " times" << (menu.isEmpty() ? "" : ", and the menu bar took it: ")
+            << menu.toStdString();
+        closeMenus();
+        EXPECT_EQ(screenOf(focusedControl()), screen)
+            << "after Alt+" << char(letter) << " the keyboard went to " << nameOf(focusedControl())
+            << " of " << nameOf(screenOf(focusedControl()));
+    }
+
+    // The menu the menu bar opened, or the bar itself holding the keyboard;
+    // empty when neither.
+    QString openedMenu() const {
+        QMenuBar* bar = window->menuBar();
+        if (QAction* item = bar->activeAction()) return item->text();
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return menu->title();
+        return bar->hasFocus() ? QStringLiteral("the bar") : QString();
+    }
+
+    // A menu the key opened is closed again, so that the next key reaches
+    // the window.
+    void closeMenus() {
+        for (int i = 0; i < 3 && !openedMenu().isEmpty(); ++i) PressKey(Qt::Key_Escape);
+    }
+};
+
+TEST_F(AccessKeys, EachButtonOfTheEntryWindowsIsPressedByItsKey) {
+    const struct {
+        const char* name;
+        const char* item;
+        const char* newButton;
+    } windows[] = {{"cash bill", "mnuSalCntrBill2", nullptr},
+                   {"purchase", "mnuPurch2", "CmdNew"},
+                   {"quotation", "mnuQtn1", "CmdNew"},
+                   {"receipt voucher", "mnuRctVoc2", "cmdVchr(0)"}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        QWidget* screen = openByMenu(w.item);
+        expectEachButtonPressedByItsKey(screen, w.newButton);
+        boxes->clear();
+        closeScreen(screen);
+    }
+}
+
+}  // namespace
+
+}  // namespace road
