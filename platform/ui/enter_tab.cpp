@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 #include <utility>
 
@@ -503,6 +505,12 @@ void FocusNextControl(QWidget* from) {
 void FocusNextBox(QWidget* from) {
     if (!from) return;
     from = FocusedPartOf(from);
+    // A list of rows is left for the control its window puts after it (a
+    // report's Ok), as Tab leaves it.
+    if (qobject_cast<QTreeView*>(ControlOf(from)) || qobject_cast<QListView*>(ControlOf(from))) {
+        FocusNextControl(from);
+        return;
+    }
     QWidget* box = NeighbourControl(from, true, false, [](QWidget* w) { return !isCommand(w); });
     if (box)
         box->setFocus(Qt::TabFocusReason);
