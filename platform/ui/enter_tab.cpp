@@ -31,6 +31,8 @@ const char* const kDropDownName = "dropDownOnFocusFilter";
 const char* const kOpenListName = "openListKeysFilter";
 // Set on an open list once the user moved in it with the keys.
 const char* const kSteered = "steeredByKeys";
+// Set on a button that Enter, walking the boxes, passes over.
+const char* const kPassedByEnter = "passedOverByEnter";
 
 bool HasHelper(const QObject* owner, const char* name) {
     return owner->findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly) != nullptr;
@@ -80,10 +82,9 @@ bool isCommand(const QWidget* control) {
     return button && isPushButton(button);
 }
 
-// The next (or previous) control in tab order inside the window for which
-// `wanted` holds; nullptr when the window's order ends first (with
-// `wrap`, the search goes on round from the window's start).
-QWidget* NeighbourControl(QWidget* from, bool forward, bool wrap,
+// The next (or previous) control in tab order inside the window, round from
+// its start after its end, for which `wanted` holds; nullptr when none.
+QWidget* NeighbourControl(QWidget* from, bool forward,
                           const std::function<bool(QWidget*)>& wanted) {
     QWidget* root = TabRoot(from);
     if (!root) return nullptr;
@@ -92,8 +93,6 @@ QWidget* NeighbourControl(QWidget* from, bool forward, bool wrap,
         return forward ? w->nextInFocusChain() : w->previousInFocusChain();
     };
     for (QWidget* w = step(from); w && w != from; w = step(w)) {
-        // The window's order ends where it comes back to the window itself.
-        if (!wrap && (w == root || !root->isAncestorOf(w))) return nullptr;
         if (ControlOf(w) != control && TakesTabFocus(w, root) && wanted(ControlOf(w)))
             return ControlOf(w);
     }
@@ -110,7 +109,7 @@ QWidget* FocusedPartOf(QWidget* from) {
 void FocusNeighbour(QWidget* from, bool forward) {
     if (!from) return;
     from = FocusedPartOf(from);
-    if (QWidget* next = NeighbourControl(from, forward, true, [](QWidget*) { return true; }))
+    if (QWidget* next = NeighbourControl(from, forward, [](QWidget*) { return true; }))
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
@@ -228,7 +227,7 @@ class EnterAsTabFilter : public QObject {
     bool onKeyPress(QObject* watched, QKeyEvent* event) {
         if (event == resent_) return !isInsideResentControl(watched);
         if (QComboBox* combo = ComboOfOpenList(watched)) {
-            const auto moveOn = [](QComboBox* box) { FocusNextBox(box); };
+            const auto moveOn = [](QComboBox* box) { FocusNextByEnter(box); };
             return belongsHere(combo) && LeaveOpenList(combo, event, moveOn);
         }
         if (!IsEnterKey(event) && !IsTabKey(event)) return false;
@@ -271,7 +270,7 @@ class EnterAsTabFilter : public QObject {
         if (!self) return;
         resent_ = nullptr;
         QWidget* focused = QApplication::focusWidget();
-        if (focused && belongsHere(focused)) FocusNextBox(focused);
+        if (focused && belongsHere(focused)) FocusNextByEnter(focused);
         event->accept();
     }
 
@@ -418,14 +417,15 @@ void FocusNextControl(QWidget* from) {
     FocusNeighbour(from, true);
 }
 
-void FocusNextBox(QWidget* from) {
+void PassOverByEnter(QAbstractButton* button) {
+    if (button) button->setProperty(kPassedByEnter, true);
+}
+
+void FocusNextByEnter(QWidget* from) {
     if (!from) return;
     from = FocusedPartOf(from);
-    QWidget* box = NeighbourControl(from, true, false, [](QWidget* w) { return !isCommand(w); });
-    if (box)
-        box->setFocus(Qt::TabFocusReason);
-    else
-        FocusNextControl(from);
+    const auto stop = [](QWidget* w) { return !w->property(kPassedByEnter).toBool(); };
+    if (QWidget* next = NeighbourControl(from, true, stop)) next->setFocus(Qt::TabFocusReason);
 }
 
 void InstallEnterAsTab(QWidget* screen) {
