@@ -50,6 +50,7 @@
 
 #include <functional>
 #include "bench/bench_setup.h"
+#include "bench/model_rows.h"
 #include "bench/row_tally.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
@@ -857,8 +858,9 @@ namespace {
 // net rounded up to the rupee): the header, stock, lines with their codes,
 // the posting, the links, and after the commit the supplier's rates and
 // sources; the purchase window adds its bill-wise item. Beside it the same
-// rows written in bare transactions (year, masters, codes), counted by table
-// on both sides: the measure fails when they differ. Within 3 times.
+// rows written in bare transactions (year, masters, codes), each as wide as
+// the save's row of its kind, counted by table on both sides: the measure
+// fails when they differ. Within 3 times.
 
 constexpr int kSaveLines = 100;
 constexpr double kSaveLimit = 3.0;
@@ -1034,104 +1036,125 @@ struct SaveRows {
     }
 };
 
-// The same rows with keys read once, in one transaction per database.
-db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, const SaveBench& b,
-                    const SaveRows& rows) {
-    const auto next = [](const char* cn, const char* sql) {
-        QSqlQuery q(db::database(QLatin1String(cn)));
-        q.exec(QLatin1String(sql));
+// The rows of each kind as a save of the purchase left them (see
+// bench/model_rows.h), kept after a first save.
+struct PurchaseModels {
+    bench::ModelRow sp, sf1, line, stock, posting, postingLine, link, item, purchaseRate, saleRate,
+        source, code;
+};
+
+PurchaseModels keptModels() {
+    const QString year = QLatin1String(db::cnYear), masters = QLatin1String(db::cnMst);
+    return {
+        bench::LastRowOf(year, QStringLiteral("SP")),
+        bench::LastRowOf(year, QStringLiteral("SF1")),
+        bench::LastRowOf(year, QStringLiteral("SPDet")),
+        bench::LastRowOf(year, QStringLiteral("SF2")),
+        bench::LastRowOf(year, QStringLiteral("File1")),
+        bench::LastRowOf(year, QStringLiteral("File2")),
+        bench::LastRowOf(year, QStringLiteral("MdlsDefM")),
+        bench::LastRowOf(year, QStringLiteral("AgA1")),
+        bench::LastRowOf(masters, QStringLiteral("PrtyWRate"), QStringLiteral("RateType = '2'")),
+        bench::LastRowOf(masters, QStringLiteral("PrtyWRate"), QStringLiteral("RateType = '1'")),
+        bench::LastRowOf(masters, QStringLiteral("PrdSource")),
+        bench::LastRowOf(QLatin1String(db::cnCD), QStringLiteral("CDMst"))};
+}
+
+// The same rows, each as wide as the save's row of its kind, with keys read
+// once, in one transaction per database.
+db::Result bareSave(const purchase::PurDocument& doc, const SaveBench& b, const SaveRows& rows,
+                    const PurchaseModels& m) {
+    const auto next = [](const bench::ModelRow& model) {
+        QSqlQuery q(db::database(model.cn));
+        q.exec(QStringLiteral("Select Max(%1) from %2").arg(model.key, model.table));
         return q.next() ? q.value(0).toLongLong() + 1 : 1;
     };
-    const QString date = doc.header.docDate.toString(Qt::ISODate);
+    const auto prdOf = [&doc](int row) { return doc.line(row).num(purchase::kPrdId); };
+    const QString bare = QStringLiteral("BARE");
     db::Result r = db::inTransaction(db::cnYear, [&]() -> db::Result {
-        const qint64 sp = next(db::cnYear, "Select Max(SPId) from SP");
-        const qint64 sf1 = next(db::cnYear, "Select Max(SF1Id) from SF1");
-        const qint64 file1 = next(db::cnYear, "Select Max(File1Id) from File1");
-        qint64 det = next(db::cnYear, "Select Max(SPDetId) from SPDet");
-        qint64 sf2 = next(db::cnYear, "Select Max(SF2Id) from SF2");
-        qint64 file2 = next(db::cnYear, "Select Max(File2Id) from File2");
-        qint64 link = next(db::cnYear, "Select Max(MdlDefMId) from MdlsDefM");
-        const qint64 item = next(db::cnYear, "Select Max(AgA1Id) from AgA1");
-        db::Result w =
-            db::exec(db::cnYear,
-                     "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
-                     "DocDate, Act1Id, File1Id) values (?, 'BARE', ?, ?, ?, 134, ?, ?, ?)",
-                     {sp, sp, year.newId, year.oldId, date, b.party, file1});
+        const qint64 sp = next(m.sp), sf1 = next(m.sf1), file1 = next(m.posting);
+        qint64 det = next(m.line), sf2 = next(m.stock), file2 = next(m.postingLine),
+               link = next(m.link);
+        db::Result w = bench::ModelInsert(m.sp).write({{m.sp.key, sp},
+                                                       {"DocPref", bare},
+                                                       {"DocNo", sp},
+                                                       {"Act1Id", b.party},
+                                                       {"CNTId", b.party},
+                                                       {"File1Id", file1}});
         if (w)
-            w = db::exec(db::cnYear,
-                         "Insert into SF1 (SF1Id, DocNo, NewId, DocId, DocDate, PartyId) "
-                         "values (?, ?, ?, 134, ?, ?)",
-                         {sf1, sp, year.newId, date, b.party});
-        QSqlQuery line =
-            db::prepare(db::cnYear,
-                        "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, Rate, "
-                        "MRPRate, RetlCode, PrdExt4) values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        QSqlQuery stock = db::prepare(db::cnYear,
-                                      "Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, Rate) "
-                                      "values (?, ?, ?, ?, ?, ?)");
-        for (int row = 1; w && row <= doc.FilledRows(); ++row) {
-            const purchase::PurLine& l = doc.line(row);
-            w = db::exec(line, {det++, sp, row, l.num(purchase::kPrdId), l.num(purchase::kQty),
-                                l.num(purchase::kRate), l.num(purchase::kMRP),
-                                QStringLiteral("B%1").arg(det), QString::number(det)});
+            w = bench::ModelInsert(m.sf1).write(
+                {{m.sf1.key, sf1}, {"DocPrefix", bare}, {"DocNo", sp}, {"PartyId", b.party}});
+        bench::ModelInsert line(m.line), stock(m.stock);
+        for (int row = 1; w && row <= doc.FilledRows(); ++row, ++det) {
+            w = line.write({{m.line.key, det},
+                            {"SPId", sp},
+                            {"SrNo", row},
+                            {"PrdId", prdOf(row)},
+                            {"RetlCode", QStringLiteral("B%1").arg(det)},
+                            {"PrdExt4", QString::number(det)}});
             if (w)
-                w = db::exec(stock,
-                             {sf2++, sf1, row, l.num(purchase::kPrdId), 4, l.num(purchase::kRate)});
+                w = stock.write(
+                    {{m.stock.key, sf2++}, {"SF1Id", sf1}, {"SrNo", row}, {"PrdId", prdOf(row)}});
         }
         if (w)
-            w = db::exec(db::cnYear,
-                         "Insert into File1 (File1Id, DocNo, NewId, DocId, DocAmt, ActId) "
-                         "values (?, ?, ?, '134', ?, ?)",
-                         {file1, sp, year.newId, purchase::CellNum(doc.totals.net), b.party});
+            w = bench::ModelInsert(m.posting).write(
+                {{m.posting.key, file1},
+                 {"DocPref", bare},
+                 {"DocNo", sp},
+                 {"ActId", b.party},
+                 {"DocAmt", purchase::CellNum(doc.totals.net)}});
         const qint32 accounts[] = {3, b.discAct, b.taxAct, b.addAct, b.lessAct, 26};
+        bench::ModelInsert postingLine(m.postingLine);
         for (int i = 0; w && i < rows.postingLines; ++i)
-            w = db::exec(db::cnYear,
-                         "Insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) "
-                         "values (?, ?, ?, '1', 1)",
-                         {file2++, file1, accounts[i % 6]});
-        for (const qint64 target : {file1, sf1})
+            w = postingLine.write(
+                {{m.postingLine.key, file2++}, {"File1Id", file1}, {"ActId", accounts[i % 6]}});
+        bench::ModelInsert links(m.link);
+        for (const auto& [engine, target] : {std::pair{1, file1}, std::pair{2, sf1}})
             if (w)
-                w = db::exec(db::cnYear,
-                             "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnFrTrnId) "
-                             "values (?, 2, ?, ?)",
-                             {link++, sp, target});
+                w = links.write({{m.link.key, link++},
+                                 {"MdlFrTrnId", sp},
+                                 {"MdlToTrnId", sp},
+                                 {"EngnId", engine},
+                                 {"EngnFrTrnId", target},
+                                 {"EngnToTrnId", target}});
         if (w && rows.billWise)
-            w = db::exec(db::cnYear,
-                         "Insert into AgA1 (AgA1Id, NewId, OldId, DocId, DocNo, ActId, "
-                         "ActEffect, DocAmt) values (?, ?, ?, 134, ?, ?, '2', 1)",
-                         {item, year.newId, year.oldId, sp, b.party});
+            w = bench::ModelInsert(m.item).write({{m.item.key, next(m.item)},
+                                                  {"DocPref", bare},
+                                                  {"DocNo", sp},
+                                                  {"ActId", b.party},
+                                                  {"File1Id", file1}});
         return w;
     });
     if (r)
         r = db::inTransaction(db::cnMst, [&]() -> db::Result {
-            qint64 rate = next(db::cnMst, "Select Max(PrtyWRateId) from PrtyWRate");
-            qint64 source = next(db::cnMst, "Select Max(PrdSourceId) from PrdSource");
-            QSqlQuery rates = db::prepare(db::cnMst,
-                                          "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, "
-                                          "RateType, ActId, PurRate, RateDate) values (?, ?, ?, "
-                                          "?, ?, 1, ?)");
-            QSqlQuery sources = db::prepare(
-                db::cnMst, "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (?, ?, ?)");
+            qint64 rate = next(m.purchaseRate), source = next(m.source);
+            bench::ModelInsert purchaseRate(m.purchaseRate), saleRate(m.saleRate),
+                sources(m.source);
             db::Result w;
             for (int row = 1; w && row <= doc.FilledRows(); ++row) {
-                const double prd = doc.line(row).num(purchase::kPrdId);
-                w = db::exec(rates, {rate++, year.newId, prd, "2", b.party, date});
+                w = purchaseRate.write(
+                    {{m.purchaseRate.key, rate++}, {"PrdId", prdOf(row)}, {"ActId", b.party}});
                 if (w && rows.saleRates)
-                    w = db::exec(rates, {rate++, year.newId, prd, "1", b.party, date});
-                if (w) w = db::exec(sources, {source++, prd, b.party});
+                    w = saleRate.write(
+                        {{m.saleRate.key, rate++}, {"PrdId", prdOf(row)}, {"ActId", b.party}});
+                if (w)
+                    w = sources.write(
+                        {{m.source.key, source++}, {"PrdId", prdOf(row)}, {"ActId", b.party}});
             }
             return w;
         });
     if (r && rows.codes)
         r = db::inTransaction(db::cnCD, [&]() -> db::Result {
-            qint64 cd = next(db::cnCD, "Select Max(CDId) from CDMst");
-            QSqlQuery code = db::prepare(db::cnCD,
-                                         "Insert into CDMst (CDId, NewId, DocId, DocNo, PrdId, "
-                                         "RetlCode) values (?, ?, 134, 0, ?, ?)");
+            qint64 cd = next(m.code);
+            bench::ModelInsert code(m.code);
             db::Result w;
+            // Number 0, so that the scans never take a bare code for the
+            // year's.
             for (int row = 1; w && row <= doc.FilledRows(); ++row, ++cd)
-                w = db::exec(code, {cd, year.newId, doc.line(row).num(purchase::kPrdId),
-                                    QStringLiteral("BARE%1").arg(cd)});
+                w = code.write({{m.code.key, cd},
+                                {"DocNo", 0},
+                                {"PrdId", prdOf(row)},
+                                {"RetlCode", QStringLiteral("BARE%1").arg(cd)}});
             return w;
         });
     return r;
@@ -1170,8 +1193,12 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
                            return r.saved;
                        },
                        supplier});
+    // A first save, not measured, leaves the rows the bare ones are made
+    // like.
+    if (!supplier() || !save.step()) return false;
+    const PurchaseModels models = keptModels();
     bench::Side bare = bench::WrittenBare(
-        "bare rows", [&] { return bareSave(doc, year, b, rows); }, "bare rows");
+        "bare rows", [&] { return bareSave(doc, b, rows, models); }, "bare rows");
     bare.before = supplier;
     const bench::Verdict v =
         bench::Measure(runs, save, written.Counted(bare), bench::Within(kSaveLimit));
@@ -1182,7 +1209,8 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
         QStringLiteral("a new supplier each run, the footer as typed (discount 25.00, tax 60.00, "
                        "add other 15.00, less other 5.40, rounding 0.40): %1; the save looks up "
                        "each rate, source and code row before writing it and records them for "
-                       "after its commit (writes that may run twice), the bare rows only insert")
+                       "after its commit (writes that may run twice), the bare rows, each as "
+                       "wide as the save's of its kind, only insert")
             .arg(rows.text()),
         kPurchaseTables);
     if (!typed) std::printf("  the footer is not what was typed\n");

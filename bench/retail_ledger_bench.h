@@ -66,9 +66,10 @@ inline bool SeedLots() {
 // The rows of every lot: the opening row when the lot's balance before
 // :from is not 0 or it moved in the period, then its lines. The balance
 // before the period sums the opening rows and the earlier lines found by
-// their date alone, and the lots moved are one list of the period's lines:
-// a balance summed over every line of each lot, and a join that walks the
-// moved lots for each lot, take many times longer.
+// their date alone, and the lots moved are one list of the period's lines;
+// the running balance is one window sum over the rows in their order, the
+// opening row adding nothing. A balance summed over every line of each lot,
+// and a join that walks the moved lots for each lot, take many times longer.
 inline QString DirectRetailLedgerSql() {
     return QStringLiteral(
         "With op as materialized (Select PrdEntId, total(q) as q from (Select d.PrdEntId, "
@@ -82,18 +83,18 @@ inline QString DirectRetailLedgerSql() {
         "y.SP s on s.SPId = d.SPId where s.UpStk = '1' and d.DocId in (134, 135, 141, 142) and "
         "d.DocDate >= :from and d.DocDate < :toNext), "
         "ledger as (Select e.PrdEntId, 0 as part, 0 as k1, 0 as k2, '' as DocDate, 85 as DocId, "
-        "'Opening Stock' as Particular, '' as DocNo, 0.0 as ReIs, ifnull(op.q, 0) as BalQty "
+        "'Opening Stock' as Particular, '' as DocNo, 0.0 as ReIs, ifnull(op.q, 0) as base "
         "from y.PrdEnt e left join op on op.PrdEntId = e.PrdEntId where ifnull(op.q, 0) <> 0 or "
         "e.PrdEntId in (Select PrdEntId from lines) "
         "union all Select l.PrdEntId, 1, l.SPId, l.PrdEntDetId, strftime('%d/%m/%Y', "
         "substr(l.DocDate, 1, 10)), l.DocId, ifnull(a.ActName, ''), l.DocNo, l.r, ifnull(op.q, "
-        "0) + sum(l.r) over (partition by l.PrdEntId order by l.SPId, l.PrdEntDetId rows "
-        "unbounded preceding) from lines l left join op on op.PrdEntId = l.PrdEntId left join "
-        "m.ActMst a on a.ActId = l.Act1Id) "
+        "0) from lines l left join op on op.PrdEntId = l.PrdEntId left join m.ActMst a on "
+        "a.ActId = l.Act1Id) "
         "Insert into y.TempTblLedg (TempLedgId, PrdEntId, DocDate, DocId, Particular, DocNo, "
-        "ReIs, BalQty) Select row_number() over (order by PrdEntId, part, k1, k2), PrdEntId, "
-        "DocDate, DocId, Particular, DocNo, ReIs, BalQty from ledger order by PrdEntId, part, "
-        "k1, k2");
+        "ReIs, BalQty) Select row_number() over w, PrdEntId, DocDate, DocId, Particular, DocNo, "
+        "ReIs, base + sum(ReIs) over (partition by PrdEntId order by part, k1, k2 rows unbounded "
+        "preceding) from ledger window w as (order by PrdEntId, part, k1, k2) order by "
+        "PrdEntId, part, k1, k2");
 }
 
 inline bool BenchRetailLedger(const QString& work, int runs) {
@@ -119,7 +120,8 @@ inline bool BenchRetailLedger(const QString& work, int runs) {
     ledger.tableConnection = QString::fromLatin1(db::cnYear);
     ledger.note = QStringLiteral(
         "direct: the balance before the period from the opening and earlier lines alone, the "
-        "moved lots as one list, the running balance as a window sum");
+        "moved lots as one list, the running balance as one window sum in the rows' order (the "
+        "sort of half a million lines the program's walk along the lots does not need)");
     const bool ok = stock_rate_bench::BenchWholeTable(work, ledger, runs);
     const bool moves = FollowedRun("retail-code stock ledger, all entries,",
                                    [&](const core::RowProgress& progress) {

@@ -91,7 +91,11 @@ inline bool BenchRetailProfit(int runs) {
     for (const reports::stock::RetailSale& sale : profit.sales)
         mine << sale.rate + ' ' + sale.revisedRate;
     return bench::Judge("retail-code profit, busiest code", v, !mine.isEmpty() && mine == direct,
-                        QStringLiteral("%1 sales of code %2").arg(mine.size()).arg(code));
+                        QStringLiteral("%1 sales of code %2; the program makes each sale's "
+                                       "shown texts (bill, day, customer, rates, profit), the "
+                                       "direct reads its two rates")
+                            .arg(mine.size())
+                            .arg(code));
 }
 
 }  // namespace retail_profit_bench

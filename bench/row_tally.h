@@ -27,7 +27,6 @@ class RowTally {
                                db::cnCnt, db::cnWork, db::cnFrmt, db::cnCD, db::cnChg})
             if (db::isOpen(QLatin1String(cn))) connections_ << QLatin1String(cn);
     }
-    explicit RowTally(QStringList connections) : connections_(std::move(connections)) {}
 
     // The side with its rows counted around each run.
     Side Counted(Side side) {

@@ -281,11 +281,14 @@ inline bool BenchStockRateReports(const QString& work, const testing_support::Bu
     PriceListOptions prices;
     prices.asOn = c.dtYrEnd;
     prices.purchaseRate = prices.saleRate = true;
-    const bool pricesOk =
-        BenchWholeTable(work,
-                        {"price list, all products", "TmpPurRate", DirectPriceListSql(), rateRead,
-                         values, [&] { return RunPriceList(prices).ok(); }},
-                        runs);
+    const bool pricesOk = BenchWholeTable(
+        work,
+        {"price list, all products", "TmpPurRate", DirectPriceListSql(), rateRead, values,
+         [&] { return RunPriceList(prices).ok(); }, QString::fromLatin1(db::cnWork),
+         QStringLiteral("the program reads every product and its latest rate and "
+                        "writes each row, the direct inserts them in one "
+                        "statement")},
+        runs);
     const bool codeWindowOk = BenchWindowOpens<RptCodeStk>("RptCodeStk", runs);
     const bool rateWindowOk = BenchWindowOpens<rptPrdPurRate>("rptPrdPurRate", runs);
     db::exec(work, QStringLiteral("DETACH DATABASE c"));

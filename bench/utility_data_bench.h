@@ -243,7 +243,10 @@ inline bool benchMonthDeletion(const testing_support::BuiltYear& built, int runs
     if (!same)
         std::fprintf(stderr, "after the pass: %s\nafter the bare deletes: %s\n",
                      qPrintable(countsText), qPrintable(bareCounts));
-    return bench::Judge("date-range deletion, one month", v, same);
+    return bench::Judge("date-range deletion, one month", v, same,
+                        QStringLiteral("the pass deletes each document's rows by its keys, in "
+                                       "every table a document may hold rows of; the bare "
+                                       "statements delete the month's rows set-wise"));
 }
 
 }  // namespace utility_data_bench

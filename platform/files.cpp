@@ -104,6 +104,20 @@ db::Result createMissingDatabases(const QString& folder) {
     return installMissingReportTemplates(folder);
 }
 
+namespace {
+
+// A shipped file copied as the databases are made, without waiting on the
+// disk for each (QFile::copy does, once per template of a first start): if
+// the run is interrupted, the partial file is simply made again.
+bool copyWithoutWaiting(const QString& from, const QString& to) {
+    QFile source(from), target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = source.readAll();
+    return target.write(bytes) == bytes.size() && target.flush();
+}
+
+}  // namespace
+
 db::Result installMissingReportTemplates(const QString& folder) {
     const QDir shipped(QStringLiteral(":/data/reports"));
     for (const QString& name : shipped.entryList(QDir::Files)) {
@@ -111,7 +125,7 @@ db::Result installMissingReportTemplates(const QString& folder) {
         if (QFileInfo::exists(path)) continue;
         const QString partial = path + QStringLiteral(".new");
         QFile::remove(partial);
-        if (!QFile::copy(shipped.filePath(name), partial) ||
+        if (!copyWithoutWaiting(shipped.filePath(name), partial) ||
             !QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner) ||
             !QFile::rename(partial, path)) {
             QFile::remove(partial);

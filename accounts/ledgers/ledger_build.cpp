@@ -47,7 +47,6 @@ using PostingGroup = QVector<PostingRow>;
 // a posting stored with a time belongs to its day.
 db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r,
                         const std::function<db::Result(const PostingGroup&)>& onDocument) {
-    QSqlQuery q;
     // Two index-driven halves: the headers of the account with all their
     // lines, and the account's lines under the headers of other accounts.
     // Both come in date order, so the merge needs no sort of the whole
@@ -62,49 +61,53 @@ db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r,
         "File1.DocDate < ? and ");
     const QString from = platform::vb::StoredDate(r.fromDate);
     const QString to = platform::vb::StoredDate(r.toDate.addDays(1));
-    const db::Result read = db::select(
-        cnYear,
-        columns + QStringLiteral("File1.ActId = ? union all ") + columns +
-            QStringLiteral("File2.ActId = ? and File1.ActId <> ? order by 5, 1, 18"),
-        {r.newId, r.oldId, from, to, r.actId, r.newId, r.oldId, from, to, r.actId, r.actId}, &q);
-    if (!read) return read;
+    // Read by the engine's own statement, each column as the row needs it:
+    // a ledger of the cash account reads tens of thousands of rows.
+    db::RowStatement q(cnYear, columns + QStringLiteral("File1.ActId = ? union all ") + columns +
+                                   QStringLiteral("File2.ActId = ? and File1.ActId <> ? order by "
+                                                  "5, 1, 18"));
+    if (const db::Result read = q.run(
+            {r.newId, r.oldId, from, to, r.actId, r.newId, r.oldId, from, to, r.actId, r.actId});
+        !read)
+        return read;
+    const auto whole = [&q](int col) { return static_cast<qint32>(q.number(col)); };
     QHash<QString, QDate> dates;
     PostingGroup document;
-    while (q.next()) {
+    for (bool row = q.hasRow(); row; row = q.next()) {
         PostingRow p;
-        p.file1Id = q.value(0).toInt();
+        p.file1Id = whole(0);
         if (!document.isEmpty() && document.front().file1Id != p.file1Id) {
             if (db::Result walked = onDocument(document); !walked) return walked;
             document.clear();
         }
-        p.docId = static_cast<qint16>(NumVal(q.value(1)));
-        p.docNo = TextVal(q.value(2)).trimmed() + TextVal(q.value(3)).trimmed();
-        const QString stored = TextVal(q.value(4));
+        p.docId = static_cast<qint16>(q.number(1));
+        p.docNo = q.text(2).trimmed() + q.text(3).trimmed();
+        const QString stored = q.text(4);
         auto known = dates.constFind(stored);
         if (known == dates.constEnd())
             known = dates.insert(stored, platform::vb::ParseStoredDate(stored).date());
         p.docDate = *known;
-        p.act1Id = q.value(5).toInt();
-        p.act2Id = q.value(6).toInt();
-        p.effect1 = TextVal(q.value(7)).trimmed();
-        p.effect2 = TextVal(q.value(8)).trimmed();
-        p.docAmt = NumVal(q.value(9));
-        p.amt = NumVal(q.value(10));
-        p.rmk1 = TextVal(q.value(11)).trimmed();
-        p.rmk2 = TextVal(q.value(12)).trimmed();
+        p.act1Id = whole(5);
+        p.act2Id = whole(6);
+        p.effect1 = q.text(7).trimmed();
+        p.effect2 = q.text(8).trimmed();
+        p.docAmt = q.number(9);
+        p.amt = q.number(10);
+        p.rmk1 = q.text(11).trimmed();
+        p.rmk2 = q.text(12).trimmed();
         // Trade documents keep a line's role code, or an account id, in
         // ChqNo; only a voucher's ChqNo is a cheque.
         if (core::IsVoucherKind(p.docId)) {
-            p.chqNo1 = TextVal(q.value(13));
-            p.chqNo2 = TextVal(q.value(14));
+            p.chqNo1 = q.text(13);
+            p.chqNo2 = q.text(14);
         }
-        p.drawnBank1 = q.value(15).toInt();
-        p.drawnBank2 = q.value(16).toInt();
-        p.grp1Id = q.value(18).toInt();
-        p.grp2Id = q.value(19).toInt();
+        p.drawnBank1 = whole(15);
+        p.drawnBank2 = whole(16);
+        p.grp1Id = whole(18);
+        p.grp2Id = whole(19);
         document.append(p);
     }
-    if (const db::Result ended = db::readEnd(q); !ended) return ended;
+    if (const db::Result& ended = q.stepped(); !ended) return ended;
     return document.isEmpty() ? db::Result() : onDocument(document);
 }
 

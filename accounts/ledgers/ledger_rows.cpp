@@ -25,8 +25,10 @@ QString ColumnsOf(const QString& table) {
     return table == kActLedgGrp ? kColumns + kGroupColumns : kColumns;
 }
 
+// Written once per row of a run of tens of thousands: by the stored date's
+// own digit writer, not the general date format.
 QVariant StoredDateOrNull(const QDate& date) {
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
+    return date.isValid() ? QVariant(platform::vb::StoredDate(date)) : QVariant();
 }
 
 LedgerRow RowFrom(const QSqlQuery& q) {
