@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 #include <utility>
 
@@ -33,8 +35,6 @@ const char* const kDropDownName = "dropDownOnFocusFilter";
 const char* const kOpenListName = "openListKeysFilter";
 // Set on an open list once the user moved in it with the keys.
 const char* const kSteered = "steeredByKeys";
-// Set on a button that Enter, walking the boxes, passes over.
-const char* const kPassedByEnter = "passedOverByEnter";
 
 bool HasHelper(const QObject* owner, const char* name) {
     return owner->findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly) != nullptr;
@@ -147,9 +147,10 @@ bool isCommand(const QWidget* control) {
     return button && isPushButton(button);
 }
 
-// The next (or previous) control in tab order inside the window, round from
-// its start after its end, for which `wanted` holds; nullptr when none.
-QWidget* NeighbourControl(QWidget* from, bool forward,
+// The next (or previous) control in tab order inside the window for which
+// `wanted` holds; nullptr when the window's order ends first (with
+// `wrap`, the search goes on round from the window's start).
+QWidget* NeighbourControl(QWidget* from, bool forward, bool wrap,
                           const std::function<bool(QWidget*)>& wanted) {
     QWidget* root = TabRoot(from);
     if (!root) return nullptr;
@@ -158,6 +159,8 @@ QWidget* NeighbourControl(QWidget* from, bool forward,
         return forward ? w->nextInFocusChain() : w->previousInFocusChain();
     };
     for (QWidget* w = step(from); w && w != from; w = step(w)) {
+        // The window's order ends where it comes back to the window itself.
+        if (!wrap && (w == root || !root->isAncestorOf(w))) return nullptr;
         if (ControlOf(w) != control && TakesTabFocus(w, root) && wanted(ControlOf(w)))
             return ControlOf(w);
     }
@@ -174,7 +177,7 @@ QWidget* FocusedPartOf(QWidget* from) {
 void FocusNeighbour(QWidget* from, bool forward) {
     if (!from) return;
     from = FocusedPartOf(from);
-    if (QWidget* next = NeighbourControl(from, forward, [](QWidget*) { return true; }))
+    if (QWidget* next = NeighbourControl(from, forward, true, [](QWidget*) { return true; }))
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
@@ -292,7 +295,7 @@ class EnterAsTabFilter : public QObject {
     bool onKeyPress(QObject* watched, QKeyEvent* event) {
         if (event == resent_) return !isInsideResentControl(watched);
         if (QComboBox* combo = ComboOfOpenList(watched)) {
-            const auto moveOn = [](QComboBox* box) { FocusNextByEnter(box); };
+            const auto moveOn = [](QComboBox* box) { FocusNextBox(box); };
             return belongsHere(combo) && LeaveOpenList(combo, event, moveOn);
         }
         if (!IsEnterKey(event) && !IsTabKey(event)) return false;
@@ -335,7 +338,7 @@ class EnterAsTabFilter : public QObject {
         if (!self) return;
         resent_ = nullptr;
         QWidget* focused = QApplication::focusWidget();
-        if (focused && belongsHere(focused)) FocusNextByEnter(focused);
+        if (focused && belongsHere(focused)) FocusNextBox(focused);
         event->accept();
     }
 
@@ -499,15 +502,20 @@ void FocusNextControl(QWidget* from) {
     FocusNeighbour(from, true);
 }
 
-void PassOverByEnter(QAbstractButton* button) {
-    if (button) button->setProperty(kPassedByEnter, true);
-}
-
-void FocusNextByEnter(QWidget* from) {
+void FocusNextBox(QWidget* from) {
     if (!from) return;
     from = FocusedPartOf(from);
-    const auto stop = [](QWidget* w) { return !w->property(kPassedByEnter).toBool(); };
-    if (QWidget* next = NeighbourControl(from, true, stop)) next->setFocus(Qt::TabFocusReason);
+    // A list of rows is left for the control its window puts after it (a
+    // report's Ok), as Tab leaves it.
+    if (qobject_cast<QTreeView*>(ControlOf(from)) || qobject_cast<QListView*>(ControlOf(from))) {
+        FocusNextControl(from);
+        return;
+    }
+    QWidget* box = NeighbourControl(from, true, false, [](QWidget* w) { return !isCommand(w); });
+    if (box)
+        box->setFocus(Qt::TabFocusReason);
+    else
+        FocusNextControl(from);
 }
 
 void InstallEnterAsTab(QWidget* screen) {

@@ -1,6 +1,6 @@
 #pragma once
-// Enter as Tab: on a screen, Enter moves the focus to the next control in
-// tab order, as counter staff expect when they type fast, except on a
+// Enter as Tab: on a screen, Enter moves the focus to the next box in tab
+// order, as counter staff expect when they type fast, except on a
 // control tagged exactly "NOENTER", which handles Enter itself, and on a
 // button, which Enter presses. Entering a text box selects its whole text, so
 // that typing replaces the old value. Tab leaves a date picker and a text
@@ -8,7 +8,6 @@
 // Tab, Shift+Tab and Enter take the item and move on as they do from the
 // closed box.
 
-class QAbstractButton;
 class QComboBox;
 class QWidget;
 
@@ -25,15 +24,12 @@ QWidget* ControlOf(QWidget* widget);
 // to the next control in tab order of its window, as the Tab key does.
 void FocusNextControl(QWidget* from);
 
-// Marks a button that stands among a window's boxes (a search beside the
-// box it fills): Enter, walking the boxes, passes over it, so that it does
-// not open what the button opens; Tab, its access key and the mouse still
-// reach it, and Enter presses it once Tab has.
-void PassOverByEnter(QAbstractButton* button);
-
-// Moves the focus on as Enter does: to the next control in tab order,
-// passing over the buttons marked with PassOverByEnter.
-void FocusNextByEnter(QWidget* from);
+// Moves the focus on as Enter does: to the next box in tab order (any
+// control but a push button). A button standing between boxes is passed
+// over, so that Enter walks a window's boxes without opening what a button
+// opens (it is pressed by its access key, or by Space or Enter once Tab has
+// reached it); after the window's last box Enter reaches the buttons.
+void FocusNextBox(QWidget* from);
 
 // Installs on the screen the one filter that gives all its controls, also
 // those added later, Enter as Tab and whole-text selection on entering a

@@ -155,9 +155,6 @@ void FrmPurRetl::buildHeader() {
     lblOrdNo = caption(QStringLiteral("Order No"), this);
     TxtOrderNo = new QLineEdit(this);
     CmdOrd = button(QStringLiteral("Selec&t ..."), this);
-    // Enter walks the header's fields to the lines past the order search,
-    // which Alt+T, Tab and the mouse open.
-    platform::PassOverByEnter(CmdOrd);
     lblOrdDt = caption(QStringLiteral("Order Date"), this);
     DTPOrderDate = datePicker(this);
     lblPrtyBillNo = caption(QStringLiteral("Bill No"), this);

@@ -123,7 +123,7 @@ TEST_F(FormHelpers, EnterMovesToTheNextControlFromEveryKindOfControl) {
     const std::vector<Case> cases = {
         {TxtName, TxtCode, Qt::Key_Return},  {TxtCode, CboList, Qt::Key_Enter},
         {CboList, CboEdit, Qt::Key_Return},  {CboEdit, ChkA, Qt::Key_Return},
-        {ChkA, DtpDate, Qt::Key_Return},     {DtpDate, CmdSave, Qt::Key_Return},
+        {ChkA, DtpDate, Qt::Key_Return},     {DtpDate, TxtLast, Qt::Key_Return},
         {LstItems, TxtNote, Qt::Key_Return},
     };
     for (const Case& c : cases) {
@@ -134,17 +134,16 @@ TEST_F(FormHelpers, EnterMovesToTheNextControlFromEveryKindOfControl) {
     }
 }
 
-// A button marked as standing among the boxes (a search beside its box) is
-// passed over by Enter and still reached by Tab; any other button Enter
-// reaches, and on a button presses it.
-TEST_F(FormHelpers, EnterPassesOverAButtonMarkedSoAndReachesTheOthers) {
+// Enter walks the boxes: a button standing between two boxes is passed over
+// (Tab, its access key or the mouse reaches it); after the last box Enter
+// goes on to the buttons, and on a button presses it.
+TEST_F(FormHelpers, EnterPassesOverAButtonBetweenBoxesAndReachesTheButtonsAfterTheLast) {
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     auto* code = add<QLineEdit>(layout, "TxtOrderNo");
     auto* pick = add<QPushButton>(layout, "CmdOrd");
     auto* date = add<QDateEdit>(layout, "DTPOrderDate");
     auto* ok = add<QPushButton>(layout, "cmdOK");
-    platform::PassOverByEnter(pick);
     platform::InstallEnterAsTab(&dialog);
     QSignalSpy picked(pick, &QPushButton::clicked);
     QSignalSpy accepted(ok, &QPushButton::clicked);
