@@ -202,8 +202,13 @@ bool timeGenerate(const BuiltYear& year, int runs) {
         same = same && expected.contains(prdId) &&
                qAbs(l.num(po::cStock) - stocks.value(prdId, 0)) < 1e-6;
     }
+    // Near its limit because the grouped stock query alone takes three
+    // quarters of it: the line says where the rest goes.
     return bench::Judge("Generate P.O. without a party", v, same,
-                        QStringLiteral("%1 lines").arg(lines.size()));
+                        QStringLiteral("%1 lines; the generation runs the grouped stock query, "
+                                       "then reads every product with its unit and the year's "
+                                       "rates once, and makes a line of each short product")
+                            .arg(lines.size()));
 }
 
 // The explorer's generation of orders over every group (the levels set by
