@@ -35,6 +35,8 @@ const char* const kDropDownName = "dropDownOnFocusFilter";
 const char* const kOpenListName = "openListKeysFilter";
 // Set on an open list once the user moved in it with the keys.
 const char* const kSteered = "steeredByKeys";
+// Set on a button that Enter never moves to.
+const char* const kPassedByEnter = "passedOverByEnter";
 
 bool HasHelper(const QObject* owner, const char* name) {
     return owner->findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly) != nullptr;
@@ -502,20 +504,23 @@ void FocusNextControl(QWidget* from) {
     FocusNeighbour(from, true);
 }
 
+void PassOverByEnter(QAbstractButton* button) {
+    if (button) button->setProperty(kPassedByEnter, true);
+}
+
 void FocusNextBox(QWidget* from) {
     if (!from) return;
     from = FocusedPartOf(from);
+    const auto notPassedOver = [](QWidget* w) { return !w->property(kPassedByEnter).toBool(); };
     // A list of rows is left for the control its window puts after it (a
     // report's Ok), as Tab leaves it.
-    if (qobject_cast<QTreeView*>(ControlOf(from)) || qobject_cast<QListView*>(ControlOf(from))) {
-        FocusNextControl(from);
-        return;
-    }
-    QWidget* box = NeighbourControl(from, true, false, [](QWidget* w) { return !isCommand(w); });
-    if (box)
-        box->setFocus(Qt::TabFocusReason);
-    else
-        FocusNextControl(from);
+    const bool rows =
+        qobject_cast<QTreeView*>(ControlOf(from)) || qobject_cast<QListView*>(ControlOf(from));
+    QWidget* next =
+        rows ? nullptr
+             : NeighbourControl(from, true, false, [](QWidget* w) { return !isCommand(w); });
+    if (!next) next = NeighbourControl(from, true, true, notPassedOver);
+    if (next) next->setFocus(Qt::TabFocusReason);
 }
 
 void InstallEnterAsTab(QWidget* screen) {

@@ -8,6 +8,7 @@
 // Tab, Shift+Tab and Enter take the item and move on as they do from the
 // closed box.
 
+class QAbstractButton;
 class QComboBox;
 class QWidget;
 
@@ -28,8 +29,14 @@ void FocusNextControl(QWidget* from);
 // control but a push button). A button standing between boxes is passed
 // over, so that Enter walks a window's boxes without opening what a button
 // opens (it is pressed by its access key, or by Space or Enter once Tab has
-// reached it); after the window's last box Enter reaches the buttons.
+// reached it); after the window's last box Enter reaches the buttons, but
+// for those marked with PassOverByEnter.
 void FocusNextBox(QWidget* from);
+
+// Marks a button Enter never moves to, though it stands after the window's
+// last box (a Cancel before Save that drops the document unasked) or beside
+// a box: Tab, its access key and the mouse still reach it.
+void PassOverByEnter(QAbstractButton* button);
 
 // Installs on the screen the one filter that gives all its controls, also
 // those added later, Enter as Tab and whole-text selection on entering a

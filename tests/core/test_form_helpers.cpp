@@ -137,15 +137,20 @@ TEST_F(FormHelpers, EnterMovesToTheNextControlFromEveryKindOfControl) {
 // Enter walks the boxes: a button standing between two boxes is passed over
 // (Tab, its access key or the mouse reaches it); after the last box Enter
 // goes on to the buttons, and on a button presses it.
+// A button marked as one Enter never reaches (a Cancel before OK that drops
+// the document) is passed over after the last box too.
 TEST_F(FormHelpers, EnterPassesOverAButtonBetweenBoxesAndReachesTheButtonsAfterTheLast) {
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     auto* code = add<QLineEdit>(layout, "TxtOrderNo");
     auto* pick = add<QPushButton>(layout, "CmdOrd");
     auto* date = add<QDateEdit>(layout, "DTPOrderDate");
+    auto* cancel = add<QPushButton>(layout, "CmdCancel");
     auto* ok = add<QPushButton>(layout, "cmdOK");
+    platform::PassOverByEnter(cancel);
     platform::InstallEnterAsTab(&dialog);
     QSignalSpy picked(pick, &QPushButton::clicked);
+    QSignalSpy cancelled(cancel, &QPushButton::clicked);
     QSignalSpy accepted(ok, &QPushButton::clicked);
     showActive(dialog);
 
@@ -157,10 +162,14 @@ TEST_F(FormHelpers, EnterPassesOverAButtonBetweenBoxesAndReachesTheButtonsAfterT
     pressEnter();
     EXPECT_EQ(accepted.count(), 1);
     EXPECT_EQ(picked.count(), 0);
-    // Tab still stops on the button between the boxes.
+    EXPECT_EQ(cancelled.count(), 0);
+    // Tab still stops on the buttons Enter passes over.
     code->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focusedControl(), pick);
+    date->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedControl(), cancel);
 }
 
 // Tab and Shift+Tab leave a date picker at once, as any box, instead of
