@@ -379,6 +379,10 @@ void TradeDocScreen::ResetDoc() {
 
 void TradeDocScreen::connectFrame() {
     platform::InstallEnterAsTab(this);
+    // Cancel stands before Save and drops the document unasked: Enter from
+    // the narration passes over it to Save; Tab, Alt+C and the mouse still
+    // reach it.
+    platform::PassOverByEnter(CmdCancel);
     TxtDocNo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), TxtDocNo));
     TxtDocPrefix->installEventFilter(this);
