@@ -185,3 +185,44 @@ TEST_F(KeyWalkTest, EnterFromTheDepositsBankGoesToItsAmountAndTheNotes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trade documents and their returns: Enter from the narration goes to
+// Save, passing over the Cancel that stands before it, so that the Enter
+// after a narration cannot drop the typed document unasked.
+TEST_F(KeyWalkTest, EnterFromATradeDocumentsNarrationGoesToSaveNotCancel) {
+    const Window trade[] = {
+        {"SalesBill", "FrmSalesBill", 0, "CmdNew", true},
+        {"Challan", "frmDC", 0, "CmdNew", false},
+        {"Quotation", "frmQuatation", 0, "CmdNew", true},
+        {"SalesReturn", "FrmSalesRet", 0, "CmdNew", true},
+    };
+    for (const Window& w : trade) {
+        SCOPED_TRACE(w.label);
+        QWidget* screen = open(w);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("txtRmk"), 1).join(" > "),
+                  "txtRmk > CmdSave");
+        delete screen->parentWidget();
+        settle();
+    }
+}
+
+// The counter's customer or account code: Enter goes on to the next box,
+// passing over the New button beside it, which Tab, Alt+W and the mouse
+// still reach; an Enter walk of the header does not open the new-customer
+// window again and again.
+TEST_F(KeyWalkTest, EnterFromTheCountersPartyCodePassesOverItsNewButton) {
+    for (const int window : {0, 1}) {
+        SCOPED_TRACE(kWindows[window].label);
+        QWidget* screen = open(kWindows[window]);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("TxtParty"), 1).join(" > "),
+                  "TxtParty > txtActname");
+        delete screen->parentWidget();
+        settle();
+    }
+}
+
+}  // namespace
