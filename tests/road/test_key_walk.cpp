@@ -225,4 +225,23 @@ TEST_F(KeyWalkTest, EnterFromTheCountersPartyCodePassesOverItsNewButton) {
     }
 }
 
+// Receipt and payment: Enter goes from the own account to the lines that
+// stand below it, where the accounts received from or paid to are typed,
+// and not past them to the narration.
+TEST_F(KeyWalkTest, EnterFromTheVouchersOwnAccountGoesToItsLines) {
+    const Window vouchers[] = {
+        {"Receipt", "frmRecVchrWP", 0, "cmdVchr(0)", true},
+        {"Payment", "frmPayVchrWP", 0, "cmdVchr(0)", true},
+    };
+    for (const Window& w : vouchers) {
+        SCOPED_TRACE(w.label);
+        QWidget* screen = open(w);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("DTPDate"), 3).join(" > "),
+                  "DTPDate > txtActCode > cmbActName > Fg");
+        delete screen->parentWidget();
+        settle();
+    }
+}
+
 }  // namespace
