@@ -248,9 +248,24 @@ void TradeDocScreen::placeControls() {
     all->addLayout(narration);
     all->addLayout(buttons);
 
+    placeLinesInTabOrder();
     const auto& t = profile().twips;
     resize(platform::TwipsToPixels(t[1]), platform::TwipsToPixels(t[0]));
     move(platform::TwipsToPixels(t[3]), platform::TwipsToPixels(t[2]));
+}
+
+// The lines (and a quotation's terms below them) come after the header's
+// boxes in Tab order and before the footer, as they stand on the screen:
+// Enter walks from the header into the lines, and an empty line's Enter
+// leaves them for the footer rather than for the date above.
+void TradeDocScreen::placeLinesInTabOrder() {
+    QWidget* footerStart = TxtDiscRate ? static_cast<QWidget*>(TxtDiscRate) : txtRmk;
+    // The control before it that takes the focus (a label takes none).
+    QWidget* headerEnd = footerStart->previousInFocusChain();
+    while (headerEnd != this && headerEnd->focusPolicy() == Qt::NoFocus)
+        headerEnd = headerEnd->previousInFocusChain();
+    setTabOrder(headerEnd, Fg);
+    if (terms) setTabOrder(Fg, terms->fgTerm);
 }
 
 // ---- Load ---------------------------------------------------------------------------

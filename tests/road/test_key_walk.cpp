@@ -19,6 +19,7 @@
 #include "login/MDIOrvane24.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
 #include "support/box_recorder.h"
 #include "support/every_screen.h"
 #include "support/key_walk.h"
@@ -27,6 +28,7 @@ namespace {
 
 using testing_support::BoxRecorder;
 using testing_support::ControlName;
+using testing_support::FocusedControl;
 using testing_support::FocusFirstControl;
 using testing_support::KeyReachableControls;
 using testing_support::KeyWalk;
@@ -239,6 +241,40 @@ TEST_F(KeyWalkTest, EnterFromTheVouchersOwnAccountGoesToItsLines) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("DTPDate"), 3).join(" > "),
                   "DTPDate > txtActCode > cmbActName > Fg");
+        delete screen->parentWidget();
+        settle();
+    }
+}
+
+// The trade documents: Enter walks from the header into the lines, and
+// from an empty line's name out of them to what stands below them (the
+// footer, or the quotation's terms), not back up to the date.
+TEST_F(KeyWalkTest, EnterWalksATradeDocumentsHeaderIntoItsLinesAndOnBelowThem) {
+    const struct {
+        Window window;
+        const char* belowLines;
+    } trade[] = {
+        {{"SalesBill", "FrmSalesBill", 0, "CmdNew", true}, "TxtDiscRate"},
+        {{"Challan", "frmDC", 0, "CmdNew", false}, "TxtDiscRate"},
+        {{"Quotation", "frmQuatation", 0, "CmdNew", true}, "fgTerm"},
+        // The return's Enter stays in its lines, moving along the line.
+        {{"SalesReturn", "FrmSalesRet", 0, "CmdNew", true}, nullptr},
+    };
+    for (const auto& t : trade) {
+        SCOPED_TRACE(t.window.label);
+        QWidget* screen = open(t.window);
+        ASSERT_NE(screen, nullptr);
+        // As far as the lines or, walking past them, the narration.
+        const QStringList header = enterWalk(screen->findChild<QWidget*>("DTPDate"), 2);
+        QStringList path = header;
+        while (path.size() < 30 && path.last() != "Fg" && path.last() != "txtRmk")
+            path << enterWalk(FocusedControl(), 1).last();
+        EXPECT_EQ(path.last(), "Fg") << path.join(" > ").toStdString();
+        auto* lines = screen->findChild<platform::FlexGrid*>("Fg");
+        lines->setRow(1);
+        lines->setCol(2);
+        if (t.belowLines)
+            EXPECT_EQ(enterWalk(lines, 1).join(" > "), QString("Fg > ") + t.belowLines);
         delete screen->parentWidget();
         settle();
     }
