@@ -241,6 +241,8 @@ TEST_F(KeyWalkTest, EnterFromTheVouchersOwnAccountGoesToItsLines) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("DTPDate"), 3).join(" > "),
                   "DTPDate > txtActCode > cmbActName > Fg");
+        // On the first line, where the account's code is typed.
+        EXPECT_EQ(screen->findChild<platform::FlexGrid*>("Fg")->Row(), 1);
         delete screen->parentWidget();
         settle();
     }
