@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStringList>
+#include <functional>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -112,6 +113,18 @@ class KeyWalkTest : public testing_support::EveryScreenTest {
         EXPECT_EQ(walk.windowsOpened, QStringList()) << how;
     }
 
+    // Each window opened on a new document, checked, and closed again.
+    void forEachWindow(const QList<Window>& windows, const std::function<void(QWidget*)>& check) {
+        for (const Window& w : windows) {
+            SCOPED_TRACE(w.label);
+            QWidget* screen = open(w);
+            ASSERT_NE(screen, nullptr);
+            check(screen);
+            delete screen->parentWidget();
+            settle();
+        }
+    }
+
     // The controls Enter walks through from `from` in `presses` presses (in
     // the grid Enter moves from cell to cell).
     static QStringList enterWalk(QWidget* from, int presses) {
@@ -194,21 +207,14 @@ namespace {
 // Save, passing over the Cancel that stands before it, so that the Enter
 // after a narration cannot drop the typed document unasked.
 TEST_F(KeyWalkTest, EnterFromATradeDocumentsNarrationGoesToSaveNotCancel) {
-    const Window trade[] = {
-        {"SalesBill", "FrmSalesBill", 0, "CmdNew", true},
-        {"Challan", "frmDC", 0, "CmdNew", false},
-        {"Quotation", "frmQuatation", 0, "CmdNew", true},
-        {"SalesReturn", "FrmSalesRet", 0, "CmdNew", true},
-    };
-    for (const Window& w : trade) {
-        SCOPED_TRACE(w.label);
-        QWidget* screen = open(w);
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("txtRmk"), 1).join(" > "),
-                  "txtRmk > CmdSave");
-        delete screen->parentWidget();
-        settle();
-    }
+    forEachWindow({{"SalesBill", "FrmSalesBill", 0, "CmdNew", true},
+                   {"Challan", "frmDC", 0, "CmdNew", false},
+                   {"Quotation", "frmQuatation", 0, "CmdNew", true},
+                   {"SalesReturn", "FrmSalesRet", 0, "CmdNew", true}},
+                  [](QWidget* screen) {
+                      EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("txtRmk"), 1).join(" > "),
+                                "txtRmk > CmdSave");
+                  });
 }
 
 // The counter's customer or account code: Enter goes on to the next box,
@@ -216,36 +222,24 @@ TEST_F(KeyWalkTest, EnterFromATradeDocumentsNarrationGoesToSaveNotCancel) {
 // still reach; an Enter walk of the header does not open the new-customer
 // window again and again.
 TEST_F(KeyWalkTest, EnterFromTheCountersPartyCodePassesOverItsNewButton) {
-    for (const int window : {0, 1}) {
-        SCOPED_TRACE(kWindows[window].label);
-        QWidget* screen = open(kWindows[window]);
-        ASSERT_NE(screen, nullptr);
+    forEachWindow({kWindows[0], kWindows[1]}, [](QWidget* screen) {
         EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("TxtParty"), 1).join(" > "),
                   "TxtParty > txtActname");
-        delete screen->parentWidget();
-        settle();
-    }
+    });
 }
 
 // Receipt and payment: Enter goes from the own account to the lines that
 // stand below it, where the accounts received from or paid to are typed,
 // and not past them to the narration.
 TEST_F(KeyWalkTest, EnterFromTheVouchersOwnAccountGoesToItsLines) {
-    const Window vouchers[] = {
-        {"Receipt", "frmRecVchrWP", 0, "cmdVchr(0)", true},
-        {"Payment", "frmPayVchrWP", 0, "cmdVchr(0)", true},
-    };
-    for (const Window& w : vouchers) {
-        SCOPED_TRACE(w.label);
-        QWidget* screen = open(w);
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("DTPDate"), 3).join(" > "),
-                  "DTPDate > txtActCode > cmbActName > Fg");
-        // On the first line, where the account's code is typed.
-        EXPECT_EQ(screen->findChild<platform::FlexGrid*>("Fg")->Row(), 1);
-        delete screen->parentWidget();
-        settle();
-    }
+    forEachWindow({{"Receipt", "frmRecVchrWP", 0, "cmdVchr(0)", true},
+                   {"Payment", "frmPayVchrWP", 0, "cmdVchr(0)", true}},
+                  [](QWidget* screen) {
+                      EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("DTPDate"), 3).join(" > "),
+                                "DTPDate > txtActCode > cmbActName > Fg");
+                      // On the first line, where the account's code is typed.
+                      EXPECT_EQ(screen->findChild<platform::FlexGrid*>("Fg")->Row(), 1);
+                  });
 }
 
 // The trade documents: Enter walks from the header into the lines, and
