@@ -58,6 +58,15 @@ class CounterFigures : public ScanWindow {
         EXPECT_EQ(cell(w, 1, colQty), "1.00");
         return w;
     }
+    // Saves that take the split as the payment dialog opens and print
+    // nowhere.
+    void saveWithoutPrinting() {
+        testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+        printing::SetPrinterListSource({});
+        platform::setPrinterHandOver(
+            [](const platform::PrinterHandOver&) { return platform::HandOverResult{}; });
+    }
     static void paste(FrmSalCounterTP& w, int col, const QString& text) {
         testing_support::PasteIntoCell(w.Fg, w.txtGrid, 1, col, text);
     }
@@ -269,11 +278,7 @@ TEST_F(CounterFigures, OnlyATypedFooterBoxMeetsTheCompanysCheck) {
 // once the box is left; the cash bill and the credit invoice keep that
 // figure, saved after Tab or with the focus still in the box (F12, Alt+S).
 TEST_F(CounterFigures, AFooterFigureIsStoredAsTheBoxShowsIt) {
-    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
-    printing::SetPrinterListSource({});
-    platform::setPrinterHandOver(
-        [](const platform::PrinterHandOver&) { return platform::HandOverResult{}; });
+    saveWithoutPrinting();
     enum class Save { AfterTab, F12, AltS };
     struct Box {
         QLineEdit* FrmSalCounterTP::*box;
@@ -657,11 +662,7 @@ TEST_F(CounterFigures, OldDueDaysSavedAgainUnchangedAreTheDaysShown) {
 // saved by its key (F12, F11) with the cell still open: the save takes the
 // figure as Enter would, and stores the line the screen shows.
 TEST_F(CounterFigures, AFigureStillInItsCellIsTakenBySaveKeys) {
-    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
-    printing::SetPrinterListSource({});
-    platform::setPrinterHandOver(
-        [](const platform::PrinterHandOver&) { return platform::HandOverResult{}; });
+    saveWithoutPrinting();
     FrmSalCounterTP& w = scanned();
     QApplication::setActiveWindow(&w);
     int saved = 0;
