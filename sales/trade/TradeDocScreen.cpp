@@ -254,10 +254,11 @@ void TradeDocScreen::placeControls() {
     move(platform::TwipsToPixels(t[3]), platform::TwipsToPixels(t[2]));
 }
 
-// The lines (and a quotation's terms below them) come after the header's
-// boxes in Tab order and before the footer, as they stand on the screen:
-// Enter walks from the header into the lines, and an empty line's Enter
-// leaves them for the footer rather than for the date above.
+// The lines come after the header's boxes in Tab order and before the
+// footer, as they stand on the screen: Enter walks from the header into the
+// lines, and an empty line's Enter leaves them for the footer rather than
+// for the date above. A quotation's terms, whose Enter only moves along
+// their row, stay where Tab and Shift+Tab reach them and Enter walks past.
 void TradeDocScreen::placeLinesInTabOrder() {
     QWidget* footerStart = TxtDiscRate ? static_cast<QWidget*>(TxtDiscRate) : txtRmk;
     // The control before it that takes the focus (a label takes none).
@@ -265,7 +266,6 @@ void TradeDocScreen::placeLinesInTabOrder() {
     while (headerEnd != this && headerEnd->focusPolicy() == Qt::NoFocus)
         headerEnd = headerEnd->previousInFocusChain();
     setTabOrder(headerEnd, Fg);
-    if (terms) setTabOrder(Fg, terms->fgTerm);
 }
 
 // ---- Load ---------------------------------------------------------------------------

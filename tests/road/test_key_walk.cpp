@@ -243,8 +243,8 @@ TEST_F(KeyWalkTest, EnterFromTheVouchersOwnAccountGoesToItsLines) {
 }
 
 // The trade documents: Enter walks from the header into the lines, and
-// from an empty line's name out of them to what stands below them (the
-// footer, or the quotation's terms), not back up to the date.
+// from an empty line's name out of them to the footer or the narration, not
+// back up to the date.
 TEST_F(KeyWalkTest, EnterWalksATradeDocumentsHeaderIntoItsLinesAndOnBelowThem) {
     const struct {
         Window window;
@@ -252,7 +252,7 @@ TEST_F(KeyWalkTest, EnterWalksATradeDocumentsHeaderIntoItsLinesAndOnBelowThem) {
     } trade[] = {
         {{"SalesBill", "FrmSalesBill", 0, "CmdNew", true}, "TxtDiscRate"},
         {{"Challan", "frmDC", 0, "CmdNew", false}, "TxtDiscRate"},
-        {{"Quotation", "frmQuatation", 0, "CmdNew", true}, "fgTerm"},
+        {{"Quotation", "frmQuatation", 0, "CmdNew", true}, "txtRmk"},
         // The return's Enter stays in its lines, moving along the line.
         {{"SalesReturn", "FrmSalesRet", 0, "CmdNew", true}, nullptr},
     };
