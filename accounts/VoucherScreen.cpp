@@ -70,6 +70,9 @@ VoucherScreen::VoucherScreen(const VoucherProfile& profile, QWidget* parent)
     buildControls();
     buildGrid();
     placeControls();
+    // The lines stand between the header and the narration: Tab and Enter
+    // reach them there, after the own account and the cheque's boxes.
+    setTabOrder(profile_.drawnBank ? static_cast<QWidget*>(cmbBnkName) : dtpCheque, Fg);
     connectControls();
     Form_Load();
 }

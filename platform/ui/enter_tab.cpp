@@ -183,12 +183,18 @@ void FocusNeighbour(QWidget* from, bool forward) {
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
+// The combo box whose list the widget is, open or not; nullptr for any other.
+QComboBox* ComboOfList(QObject* watched) {
+    auto* list = qobject_cast<QAbstractItemView*>(watched);
+    if (!list) return nullptr;
+    auto* combo = qobject_cast<QComboBox*>(list->window()->parentWidget());
+    return combo && combo->view() == list ? combo : nullptr;
+}
+
 // The combo box whose open list the widget is; nullptr for any other.
 QComboBox* ComboOfOpenList(QObject* watched) {
     auto* list = qobject_cast<QAbstractItemView*>(watched);
-    if (!list || !list->isVisible()) return nullptr;
-    auto* combo = qobject_cast<QComboBox*>(list->window()->parentWidget());
-    return combo && combo->view() == list ? combo : nullptr;
+    return list && list->isVisible() ? ComboOfList(list) : nullptr;
 }
 
 // Closes the open list, taking its item at row (none below 0) as a choice
@@ -205,6 +211,48 @@ void TakeFromList(QComboBox* combo, int row) {
 void SendToBox(QComboBox* combo, QKeyEvent* key) {
     QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
     QCoreApplication::sendEvent(combo, &again);
+}
+
+// A key of the window rather than of the list: a function key (F4 excepted,
+// which opens and closes the list) or Alt and a letter or digit (an access
+// key). In an open list it acts as from the closed box: F12 saves, Alt+S
+// presses Save.
+bool IsWindowKey(const QKeyEvent* key) {
+    const int k = key->key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F35) return k != Qt::Key_F4;
+    const bool alnum = (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9);
+    return alnum && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+}
+
+// Closes the open list as Tab leaves it: the item the user moved to with the
+// keys is taken, one the mouse merely passes over is not.
+void CloseListAsLeft(QComboBox* combo) {
+    const QModelIndex lit = combo->view()->currentIndex();
+    const bool steered = combo->view()->property(kSteered).toBool();
+    TakeFromList(combo, steered && lit.isValid() ? lit.row() : -1);
+}
+
+// A window key in an open list closes the list already as the key is offered
+// to the shortcuts, so that the window's shortcuts and access keys, which do
+// not act while a list holds the keyboard, take it; the key itself, which
+// the window system still hands to the closed list, goes on to the box
+// (KeyToBoxOfClosedList). True when the list was closed.
+bool CloseListForWindowKey(QComboBox* combo, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride || !IsWindowKey(static_cast<QKeyEvent*>(event)))
+        return false;
+    CloseListAsLeft(combo);
+    return true;
+}
+
+// A window key that comes to a list closed by it goes to its box, where the
+// window sees it as from the closed box. True when it went there.
+bool KeyToBoxOfClosedList(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QComboBox* combo = ComboOfList(watched);
+    if (!combo || combo->view()->isVisible() || !IsWindowKey(key)) return false;
+    SendToBox(combo, key);
+    return true;
 }
 
 // What Enter does after the list closed over its box.
@@ -236,10 +284,8 @@ void NoteListShown(QObject* watched, QEvent* event) {
 // ("NOENTER") handles Enter itself. True when the key was taken; any other
 // key is the user's moving in the list.
 bool LeaveOpenList(QComboBox* combo, QKeyEvent* key, const AfterEnter& afterEnter) {
-    const QModelIndex lit = combo->view()->currentIndex();
     if (IsTabKey(key)) {
-        const bool steered = combo->view()->property(kSteered).toBool();
-        TakeFromList(combo, steered && lit.isValid() ? lit.row() : -1);
+        CloseListAsLeft(combo);
         SendToBox(combo, key);
         return true;
     }
@@ -248,6 +294,7 @@ bool LeaveOpenList(QComboBox* combo, QKeyEvent* key, const AfterEnter& afterEnte
         return false;
     }
     if (KeepsEnter(combo)) return false;
+    const QModelIndex lit = combo->view()->currentIndex();
     TakeFromList(combo, lit.isValid() && (lit.flags() & Qt::ItemIsEnabled) ? lit.row() : -1);
     combo->setFocus(Qt::PopupFocusReason);
     key->accept();
@@ -268,7 +315,9 @@ class EnterAsTabFilter : public QObject {
         switch (event->type()) {
             case QEvent::ShortcutOverride: {
                 QComboBox* combo = ComboOfOpenList(watched);
-                return combo && belongsHere(combo) && KeepEnterFromList(combo, event);
+                if (!combo || !belongsHere(combo) || CloseListForWindowKey(combo, event))
+                    return false;
+                return KeepEnterFromList(combo, event);
             }
             case QEvent::KeyPress:
                 return onKeyPress(watched, static_cast<QKeyEvent*>(event));
@@ -296,6 +345,9 @@ class EnterAsTabFilter : public QObject {
 
     bool onKeyPress(QObject* watched, QKeyEvent* event) {
         if (event == resent_) return !isInsideResentControl(watched);
+        if (QComboBox* combo = ComboOfList(watched);
+            combo && belongsHere(combo) && KeyToBoxOfClosedList(watched, event))
+            return true;
         if (QComboBox* combo = ComboOfOpenList(watched)) {
             const auto moveOn = [](QComboBox* box) { FocusNextBox(box); };
             return belongsHere(combo) && LeaveOpenList(combo, event, moveOn);
@@ -392,8 +444,10 @@ class OpenListKeys : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != list_ || !list_->isVisible()) return false;
+        if (watched != list_) return false;
+        if (!list_->isVisible()) return KeyToBoxOfClosedList(watched, event);
         NoteListShown(watched, event);
+        if (CloseListForWindowKey(combo_, event)) return false;
         if (KeepEnterFromList(combo_, event)) return true;
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);

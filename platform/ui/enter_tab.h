@@ -6,7 +6,8 @@
 // that typing replaces the old value. Tab leaves a date picker and a text
 // area at once, as it leaves any box. In a list dropped open over its box,
 // Tab, Shift+Tab and Enter take the item and move on as they do from the
-// closed box.
+// closed box, and a key of the window (a function key, Alt and a letter)
+// closes the list and acts as from the closed box.
 
 class QAbstractButton;
 class QComboBox;

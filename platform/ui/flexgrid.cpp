@@ -1,5 +1,6 @@
 #include "platform/ui/flexgrid.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -252,7 +253,21 @@ bool FlexGrid::LeavesGrid(const QKeyEvent* key) {
 // entering the grid puts its Tab in front of them again.
 void FlexGrid::focusInEvent(QFocusEvent* event) {
     installEventFilter(this);
+    leaveHeading(event->reason());
     QTableView::focusInEvent(event);
+}
+
+// The cursor never rests on a heading for the user: a grid cleared down to
+// its heading and its empty line, entered by a key, starts on its first
+// line, where typing goes. A click picks its own cell; the focus coming back
+// from a list or another window leaves the cursor where it was.
+void FlexGrid::leaveHeading(Qt::FocusReason reason) {
+    if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::ActiveWindowFocusReason)
+        return;
+    if (row_ >= fixedRows_ || Rows() <= fixedRows_) return;
+    setRow(fixedRows_);
+    if (col_ < fixedCols_ && Cols() > fixedCols_) setCol(fixedCols_);
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {

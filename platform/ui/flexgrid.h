@@ -113,6 +113,7 @@ class FlexGrid : public QTableView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void leaveHeading(Qt::FocusReason reason);
     friend class FlexGridDelegate;
     // 1 while row 0 is shown as the header, else 0.
     int headerRows() const { return fixedRows_ > 0 ? 1 : 0; }

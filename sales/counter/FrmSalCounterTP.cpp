@@ -174,6 +174,11 @@ void FrmSalCounterTP::buildPartyArea() {
     cmbAct = makeControl<QComboBox>(this, "cmbAct", 3400);
     cmdNewAct = makeButton(this, "cmdNewAct", QStringLiteral("Ne&w"));
     txtActname = makeControl<QLineEdit>(this, "txtActname", 3000);
+    // Enter walks from the party's code on to the next box past the New
+    // beside it, which Tab, Alt+W and the mouse open: an Enter walk of the
+    // header does not open the new-customer window again and again.
+    platform::PassOverByEnter(cmdNewCust);
+    platform::PassOverByEnter(cmdNewAct);
     lblAct = makeLabel(this, "lblAct", QString());
     buildSalesmanBoxes(this, BoxOrder::CodeFirst);
     lblSman->setBuddy(txtSalCode);

@@ -417,7 +417,15 @@ void BillScreenParts::readFooterInto(TotalsInput& in) {
     in.amtRec = NumberIn(txtAmtRec);
 }
 
+bool BillScreenParts::typedCellTaken() {
+    const auto open = [this] { return txtGrid->isVisible() && !txtGrid->text().isEmpty(); };
+    if (!txtGrid || !open()) return true;
+    emit txtGrid->enterPressed();
+    return !open();
+}
+
 bool BillScreenParts::typedFiguresTaken() {
+    if (!typedCellTaken()) return false;
     for (int box = 0; box < core::kFooterBoxes; ++box) footer_.text[box] = footerBox(box)->text();
     int refused = -1;
     if (!footer_.typedFiguresTaken(NumberIn(LblGross), &refused)) {

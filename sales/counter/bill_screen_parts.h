@@ -265,10 +265,15 @@ class BillScreenParts : public BillGridHost {
     void readFooterInto(TotalsInput& in);
     // Quantity, gross, saving, the boxes, net, rounded net and the change.
     void showTotals(const BillTotalsText& t);
-    // Before a save: the eight boxes and the amount received read whole, as
-    // the save reads them, and the net within the largest figure; the first
+    // Before a save: a figure still open in a line's cell taken as Enter
+    // takes it; the eight boxes and the amount received read whole, as the
+    // save reads them, and the net within the largest figure; the first
     // refused shows its box and takes the focus.
     bool typedFiguresTaken();
+    // A text typed into the line's cell editor and not yet taken by Enter
+    // (the save pressed by its key, which leaves the cell open) is taken as
+    // Enter takes it; false when the cell refuses it and stays open.
+    bool typedCellTaken();
 
     // ---- Saving ----
     // The payment dialog over the caller's boxes, the card option first

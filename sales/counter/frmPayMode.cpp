@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/context.h"
+#include "core/footer_boxes.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/typed_numbers.h"
@@ -443,11 +444,10 @@ bool frmPayMode::amountKey(QObject* watched, QKeyEvent* key) {
             return true;
         }
     }
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-        key->key() == Qt::Key_Backspace || key->text().isEmpty())
-        return false;
-    const ushort code = key->text().at(0).unicode();
-    return code < 46 || code > 57;
+    // Tab moves on and Esc presses Cancel from these boxes as from any other:
+    // neither types anything.
+    if (key->key() == Qt::Key_Escape) return false;
+    return core::FigureKeyDropped(key->key(), key->text());
 }
 
 bool frmPayMode::eventFilter(QObject* watched, QEvent* event) {

@@ -248,9 +248,24 @@ void TradeDocScreen::placeControls() {
     all->addLayout(narration);
     all->addLayout(buttons);
 
+    placeLinesInTabOrder();
     const auto& t = profile().twips;
     resize(platform::TwipsToPixels(t[1]), platform::TwipsToPixels(t[0]));
     move(platform::TwipsToPixels(t[3]), platform::TwipsToPixels(t[2]));
+}
+
+// The lines come after the header's boxes in Tab order and before the
+// footer, as they stand on the screen: Enter walks from the header into the
+// lines, and an empty line's Enter leaves them for the footer rather than
+// for the date above. A quotation's terms, whose Enter only moves along
+// their row, stay where Tab and Shift+Tab reach them and Enter walks past.
+void TradeDocScreen::placeLinesInTabOrder() {
+    QWidget* footerStart = TxtDiscRate ? static_cast<QWidget*>(TxtDiscRate) : txtRmk;
+    // The control before it that takes the focus (a label takes none).
+    QWidget* headerEnd = footerStart->previousInFocusChain();
+    while (headerEnd != this && headerEnd->focusPolicy() == Qt::NoFocus)
+        headerEnd = headerEnd->previousInFocusChain();
+    setTabOrder(headerEnd, Fg);
 }
 
 // ---- Load ---------------------------------------------------------------------------
@@ -379,6 +394,10 @@ void TradeDocScreen::ResetDoc() {
 
 void TradeDocScreen::connectFrame() {
     platform::InstallEnterAsTab(this);
+    // Cancel stands before Save and drops the document unasked: Enter from
+    // the narration passes over it to Save; Tab, Alt+C and the mouse still
+    // reach it.
+    platform::PassOverByEnter(CmdCancel);
     TxtDocNo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), TxtDocNo));
     TxtDocPrefix->installEventFilter(this);

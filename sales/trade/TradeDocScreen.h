@@ -158,6 +158,7 @@ class TradeDocScreen : public QWidget {
     void buildFooter();
     void buildButtons();
     void placeControls();
+    void placeLinesInTabOrder();
     void Form_Load();
     void ReadDCSettings();
     void ReadCaptions();

@@ -52,4 +52,29 @@ TEST(FlexGridTab, TabAndShiftTabLeaveTheGridWhateverTheScreenTakes) {
     EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
+// A grid cleared down to its heading and its one empty line, as a screen
+// clears it for a new document, entered by a key: the cursor is on the
+// first line's first column, where typing goes, not on the heading. A click
+// keeps the cell it picks.
+TEST(FlexGridTab, AGridEnteredByAKeyStartsOnItsFirstLineNotItsHeading) {
+    QWidget screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* before = new QLineEdit;
+    auto* grid = new platform::FlexGrid;
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    grid->setCols(4);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        before->setFocus();
+        grid->setRows(1);
+        grid->setRows(2);
+        ASSERT_EQ(grid->Row(), 0);
+        grid->setFocus(reason);
+        EXPECT_EQ(grid->Row(), 1);
+        EXPECT_EQ(grid->Col(), 1);
+    }
+}
+
 }  // namespace

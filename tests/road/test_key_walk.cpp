@@ -13,12 +13,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStringList>
+#include <functional>
 
 #include "core/clock.h"
 #include "core/context.h"
 #include "login/MDIOrvane24.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
 #include "support/box_recorder.h"
 #include "support/every_screen.h"
 #include "support/key_walk.h"
@@ -27,6 +29,7 @@ namespace {
 
 using testing_support::BoxRecorder;
 using testing_support::ControlName;
+using testing_support::FocusedControl;
 using testing_support::FocusFirstControl;
 using testing_support::KeyReachableControls;
 using testing_support::KeyWalk;
@@ -110,6 +113,18 @@ class KeyWalkTest : public testing_support::EveryScreenTest {
         EXPECT_EQ(walk.windowsOpened, QStringList()) << how;
     }
 
+    // Each window opened on a new document, checked, and closed again.
+    void forEachWindow(const QList<Window>& windows, const std::function<void(QWidget*)>& check) {
+        for (const Window& w : windows) {
+            SCOPED_TRACE(w.label);
+            QWidget* screen = open(w);
+            ASSERT_NE(screen, nullptr);
+            check(screen);
+            delete screen->parentWidget();
+            settle();
+        }
+    }
+
     // The controls Enter walks through from `from` in `presses` presses (in
     // the grid Enter moves from cell to cell).
     static QStringList enterWalk(QWidget* from, int presses) {
@@ -182,6 +197,83 @@ TEST_F(KeyWalkTest, EnterFromTheDepositsBankGoesToItsAmountAndTheNotes) {
     ASSERT_NE(screen, nullptr);
     const QStringList path = enterWalk(screen->findChild<QWidget*>("cmbBnkName"), 2);
     EXPECT_EQ(path, QStringList({"cmbBnkName", "txtAmt", "Fg"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The trade documents and their returns: Enter from the narration goes to
+// Save, passing over the Cancel that stands before it, so that the Enter
+// after a narration cannot drop the typed document unasked.
+TEST_F(KeyWalkTest, EnterFromATradeDocumentsNarrationGoesToSaveNotCancel) {
+    forEachWindow({{"SalesBill", "FrmSalesBill", 0, "CmdNew", true},
+                   {"Challan", "frmDC", 0, "CmdNew", false},
+                   {"Quotation", "frmQuatation", 0, "CmdNew", true},
+                   {"SalesReturn", "FrmSalesRet", 0, "CmdNew", true}},
+                  [](QWidget* screen) {
+                      EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("txtRmk"), 1).join(" > "),
+                                "txtRmk > CmdSave");
+                  });
+}
+
+// The counter's customer or account code: Enter goes on to the next box,
+// passing over the New button beside it, which Tab, Alt+W and the mouse
+// still reach; an Enter walk of the header does not open the new-customer
+// window again and again.
+TEST_F(KeyWalkTest, EnterFromTheCountersPartyCodePassesOverItsNewButton) {
+    forEachWindow({kWindows[0], kWindows[1]}, [](QWidget* screen) {
+        EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("TxtParty"), 1).join(" > "),
+                  "TxtParty > txtActname");
+    });
+}
+
+// Receipt and payment: Enter goes from the own account to the lines that
+// stand below it, where the accounts received from or paid to are typed,
+// and not past them to the narration.
+TEST_F(KeyWalkTest, EnterFromTheVouchersOwnAccountGoesToItsLines) {
+    forEachWindow({{"Receipt", "frmRecVchrWP", 0, "cmdVchr(0)", true},
+                   {"Payment", "frmPayVchrWP", 0, "cmdVchr(0)", true}},
+                  [](QWidget* screen) {
+                      EXPECT_EQ(enterWalk(screen->findChild<QWidget*>("DTPDate"), 3).join(" > "),
+                                "DTPDate > txtActCode > cmbActName > Fg");
+                      // On the first line, where the account's code is typed.
+                      EXPECT_EQ(screen->findChild<platform::FlexGrid*>("Fg")->Row(), 1);
+                  });
+}
+
+// The trade documents: Enter walks from the header into the lines, and
+// from an empty line's name out of them to the footer or the narration, not
+// back up to the date.
+TEST_F(KeyWalkTest, EnterWalksATradeDocumentsHeaderIntoItsLinesAndOnBelowThem) {
+    const struct {
+        Window window;
+        const char* belowLines;
+    } trade[] = {
+        {{"SalesBill", "FrmSalesBill", 0, "CmdNew", true}, "TxtDiscRate"},
+        {{"Challan", "frmDC", 0, "CmdNew", false}, "TxtDiscRate"},
+        {{"Quotation", "frmQuatation", 0, "CmdNew", true}, "txtRmk"},
+        // The return's Enter stays in its lines, moving along the line.
+        {{"SalesReturn", "FrmSalesRet", 0, "CmdNew", true}, nullptr},
+    };
+    for (const auto& t : trade) {
+        SCOPED_TRACE(t.window.label);
+        QWidget* screen = open(t.window);
+        ASSERT_NE(screen, nullptr);
+        // As far as the lines or, walking past them, the narration.
+        const QStringList header = enterWalk(screen->findChild<QWidget*>("DTPDate"), 2);
+        QStringList path = header;
+        while (path.size() < 30 && path.last() != "Fg" && path.last() != "txtRmk")
+            path << enterWalk(FocusedControl(), 1).last();
+        EXPECT_EQ(path.last(), "Fg") << path.join(" > ").toStdString();
+        auto* lines = screen->findChild<platform::FlexGrid*>("Fg");
+        lines->setRow(1);
+        lines->setCol(2);
+        if (t.belowLines)
+            EXPECT_EQ(enterWalk(lines, 1).join(" > "), QString("Fg > ") + t.belowLines);
+        delete screen->parentWidget();
+        settle();
+    }
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ class CounterFigures : public ScanWindow {
         EXPECT_EQ(cell(w, 1, colQty), "1.00");
         return w;
     }
+    // Saves that take the split as the payment dialog opens and print
+    // nowhere.
+    void saveWithoutPrinting() {
+        testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+        printing::SetPrinterListSource({});
+        platform::setPrinterHandOver(
+            [](const platform::PrinterHandOver&) { return platform::HandOverResult{}; });
+    }
     static void paste(FrmSalCounterTP& w, int col, const QString& text) {
         testing_support::PasteIntoCell(w.Fg, w.txtGrid, 1, col, text);
     }
@@ -269,11 +278,7 @@ TEST_F(CounterFigures, OnlyATypedFooterBoxMeetsTheCompanysCheck) {
 // once the box is left; the cash bill and the credit invoice keep that
 // figure, saved after Tab or with the focus still in the box (F12, Alt+S).
 TEST_F(CounterFigures, AFooterFigureIsStoredAsTheBoxShowsIt) {
-    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
-    printing::SetPrinterListSource({});
-    platform::setPrinterHandOver(
-        [](const platform::PrinterHandOver&) { return platform::HandOverResult{}; });
+    saveWithoutPrinting();
     enum class Save { AfterTab, F12, AltS };
     struct Box {
         QLineEdit* FrmSalCounterTP::*box;
@@ -651,6 +656,36 @@ TEST_F(CounterFigures, OldDueDaysSavedAgainUnchangedAreTheDaysShown) {
                           .left(10),
                       billDate.addDays(c.days).toString(Qt::ISODate));
         }
+}
+
+// A quantity typed into the line's cell and not yet taken by Enter, the bill
+// saved by its key (F12, F11) with the cell still open: the save takes the
+// figure as Enter would, and stores the line the screen shows.
+TEST_F(CounterFigures, AFigureStillInItsCellIsTakenBySaveKeys) {
+    saveWithoutPrinting();
+    FrmSalCounterTP& w = scanned();
+    QApplication::setActiveWindow(&w);
+    int saved = 0;
+    for (const Qt::Key key : {Qt::Key_F12, Qt::Key_F11}) {
+        SCOPED_TRACE(key == Qt::Key_F12 ? "F12" : "F11");
+        if (saved > 0) typeAt(w, 1, colRetlCode, "SOAP1");
+        w.Fg->setFocus();
+        w.Fg->setRow(1);
+        w.Fg->setCol(colQty);
+        QTest::keyClicks(w.Fg, "5");
+        ASSERT_TRUE(w.txtGrid->isVisible());
+        QTest::keyClick(w.txtGrid, key);
+        QCoreApplication::processEvents();
+        ++saved;
+        EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), saved);
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT Qty || '/' || Rate FROM SPDet WHERE SPId = (SELECT max(SPId) "
+                         "FROM SP)")
+                      .toString(),
+                  "5.0/80.0");
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+        boxes.clear();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -226,6 +227,27 @@ TEST_F(PayMode, LettersInTheTenderMoveToTheirBox) {
     EXPECT_EQ(d->txtTenderAmt->text(), "100.00");
     QTest::keyClick(d->txtGiftVoucher, Qt::Key_X);
     EXPECT_TRUE(d->txtGiftVoucher->text().isEmpty() || d->txtGiftVoucher->text() == "0.00");
+}
+
+// The amount boxes take figures only, but Tab still moves on from each and
+// Esc still presses Cancel, as from every other box of the dialog.
+TEST_F(PayMode, TabLeavesTheAmountBoxesAndEscCancels) {
+    auto d = open("100.00");
+    d->show();
+    d->activateWindow();
+    const QList<QLineEdit*> amounts = {d->txtCard, d->txtCheque, d->txtGiftVoucher,
+                                       d->txtTenderAmt};
+    for (QLineEdit* box : amounts) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), box);
+    }
+    d->txtTenderAmt->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d->txtTenderAmt, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_FALSE(caller.bPayOk);
 }
 
 // The captions with a letter to press name their box, so that the letter is

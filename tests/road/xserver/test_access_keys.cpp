@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +150,51 @@ TEST_F(AccessKeys, EachButtonOfTheEntryWindowsIsPressedByItsKey) {
         expectEachButtonPressedByItsKey(screen, w.newButton);
         boxes->clear();
         closeScreen(screen);
+    }
+}
+
+// A list dropped open holds the keyboard, but the window's keys act from it
+// as from the closed box: the cashier on the customer list saves by Alt+S
+// or F12 on the cash bill (keys the window watches itself) and by F11 on
+// the point of sale (a shortcut of the window). The list closes, the button
+// is pressed once, no menu opens and the keyboard stays in the window.
+TEST_F(AccessKeys, TheWindowsKeysActFromADroppedList) {
+    const struct {
+        const char* window;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* button;
+    } cases[] = {{"mnuSalCntrBill2", Qt::Key_S, Qt::AltModifier, "CmdSave"},
+                 {"mnuSalCntrBill2", Qt::Key_F12, Qt::NoModifier, "CmdsavePrint"},
+                 {"FrmVXPOS", Qt::Key_F11, Qt::NoModifier, "CmdSaveNext"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " +
+                     QKeySequence(c.key | c.modifiers).toString().toStdString());
+        QWidget* screen =
+            QByteArray(c.window).startsWith("mnu") ? openByMenu(c.window) : openByName(c.window);
+        ASSERT_NE(screen, nullptr);
+        auto* list = screen->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+        auto* button = screen->findChild<QAbstractButton*>(QLatin1String(c.button));
+        ASSERT_TRUE(list && button);
+        Click(list, QPoint(list->width() - 6, list->height() / 2));
+        ASSERT_TRUE(list->view()->isVisible()) << "the list did not drop open";
+        QObject::disconnect(button, nullptr, nullptr, nullptr);
+        int presses = 0;
+        QObject::connect(button, &QAbstractButton::clicked, [&presses] { ++presses; });
+        PressKey(c.key, c.modifiers);
+        RunEventsUntil([&presses] { return presses > 0; }, kPressMs);
+        Settle();
+        EXPECT_EQ(presses, 1);
+        EXPECT_FALSE(list->view()->isVisible()) << "the list stayed open";
+        EXPECT_EQ(openedMenu(), QString());
+        closeMenus();
+        EXPECT_EQ(screenOf(focusedControl()), screen)
+            << "the keyboard went to " << nameOf(focusedControl());
+        EXPECT_TRUE(boxes->seen().isEmpty()) << boxes->report();
+        boxes->clear();
+        if (list->view()->isVisible()) PressKey(Qt::Key_Escape);
+        closeScreen(screen);
+        boxes->clear();
     }
 }
 
