@@ -150,9 +150,10 @@ TEST_F(LineFields, F5OnAProductNameOpensTheLinesDialog) {
     w.document() = purchase_testing::DocumentWithLines(
         {{{kSr, "1"}, {kName, "Soap 100g"}}, {{kSr, "2"}, {kName, "Tea 250g"}}});
     w.ShowLines();
-    w.Fg->setFocus();
+    // The cursor on the second line's name, where the user left it.
     w.Fg->setRow(2);
     w.Fg->setCol(kName);
+    w.Fg->setFocus();
     AnsweredFields::seen.clear();
     QTest::keyClick(w.Fg, Qt::Key_F5);
     EXPECT_EQ(AnsweredFields::seen,
