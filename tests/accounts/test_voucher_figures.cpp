@@ -104,6 +104,48 @@ TEST_F(ReceiptFigures, ALineThatWouldTakeTheTotalPastTheLargestFigureIsRefused) 
     EXPECT_EQ(scalar("Select DocAmt from File1").toDouble(), 99999999999.99);
 }
 
+// An amount typed into a line's cell and not yet taken by Enter when Save
+// is pressed by its access key (the focus stays in the cell): the save takes
+// it as Enter would, or refuses it and keeps the cell open with it, and never
+// stores the amount the open cell no longer shows.
+TEST_F(ReceiptFigures, AnAmountStillInItsCellIsTakenOrRefusedBySave) {
+    open();
+    startNew();
+    own("CASH");
+    typeCell(1, vcCode, "SALES");
+    typeCell(1, vcAmount, "1000");
+    at(1, vcAmount);
+    screen->Fg->setFocus();
+    QTest::keyClicks(screen->Fg, "5");
+    QTest::keyClicks(screen->txtGrid, "00");
+    ASSERT_EQ(screen->txtGrid->text(), "500");
+    boxes.clear();
+    boxes.answer(platform::vbOK);
+    press(cmdSave);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Voucher Saved.");
+    EXPECT_EQ(scalar("Select DocAmt from File1 where File1Id = (Select max(File1Id) from File1)")
+                  .toDouble(),
+              500);
+
+    startNew();
+    own("CASH");
+    typeCell(1, vcCode, "SALES");
+    typeCell(1, vcAmount, "1000");
+    at(1, vcAmount);
+    screen->Fg->setFocus();
+    QTest::keyClicks(screen->Fg, "5");
+    screen->txtGrid->setText("5x");
+    boxes.clear();
+    boxes.answer(platform::vbOK);
+    press(cmdSave);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, kNotANumber.arg("5x"));
+    EXPECT_TRUE(screen->txtGrid->isVisible());
+    EXPECT_EQ(screen->state(), State::New);
+    EXPECT_EQ(scalar("Select count(*) from File1").toInt(), 1);
+}
+
 class WithdrawalFigures : public VoucherScreenTest<accounts::frmCashWi> {};
 
 // The amount box: typed, a comma is dropped as it is typed; pasted, the
