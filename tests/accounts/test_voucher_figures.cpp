@@ -43,7 +43,7 @@ const Paste kPastes[] = {
 class ReceiptFigures : public ReceiptScreenTest {};
 
 // The line's amount cell: a refused text keeps the editor open on it, and
-// Save then finds the line without an amount.
+// Save, taking what the open cell shows, refuses it again and saves nothing.
 TEST_F(ReceiptFigures, APastedAmountIsSavedAsShownOrRefused) {
     open();
     for (const Paste& p : kPastes) {
@@ -72,9 +72,11 @@ TEST_F(ReceiptFigures, APastedAmountIsSavedAsShownOrRefused) {
         ASSERT_EQ(boxes.boxes().size(), 2);
         EXPECT_EQ(boxes.boxes()[0].prompt, p.box);
         EXPECT_EQ(boxes.boxes()[0].title, "Validation message");
-        EXPECT_EQ(boxes.last().prompt, "Credit Amount should not be zero.");
+        EXPECT_EQ(boxes.last().prompt, p.box);
+        EXPECT_TRUE(screen->txtGrid->isVisible());
         EXPECT_EQ(cell(1, vcAmount), "");
         EXPECT_EQ(screen->state(), State::New);
+        screen->txtGrid->Close();
         screen->cmdVchr[cmdCancel]->setFocus();  // as the mouse gives it
         press(cmdCancel);
     }
