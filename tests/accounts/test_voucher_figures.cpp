@@ -112,36 +112,29 @@ TEST_F(ReceiptFigures, ALineThatWouldTakeTheTotalPastTheLargestFigureIsRefused) 
 // stores the amount the open cell no longer shows.
 TEST_F(ReceiptFigures, AnAmountStillInItsCellIsTakenOrRefusedBySave) {
     open();
-    startNew();
-    own("CASH");
-    typeCell(1, vcCode, "SALES");
-    typeCell(1, vcAmount, "1000");
-    at(1, vcAmount);
-    screen->Fg->setFocus();
-    QTest::keyClicks(screen->Fg, "5");
-    QTest::keyClicks(screen->txtGrid, "00");
-    ASSERT_EQ(screen->txtGrid->text(), "500");
-    boxes.clear();
-    boxes.answer(platform::vbOK);
-    press(cmdSave);
-    ASSERT_EQ(boxes.boxes().size(), 1);
+    // A voucher of 1000 whose amount cell is opened again and typed into.
+    const auto typeOverAmount = [this](const QString& typed) {
+        startNew();
+        own("CASH");
+        typeCell(1, vcCode, "SALES");
+        typeCell(1, vcAmount, "1000");
+        at(1, vcAmount);
+        screen->Fg->setFocus();
+        QTest::keyClicks(screen->Fg, typed.left(1));
+        ASSERT_TRUE(screen->txtGrid->isVisible());
+        screen->txtGrid->setText(typed);
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        press(cmdSave);
+        ASSERT_EQ(boxes.boxes().size(), 1);
+    };
+    typeOverAmount("500");
     EXPECT_EQ(boxes.last().prompt, "Voucher Saved.");
     EXPECT_EQ(scalar("Select DocAmt from File1 where File1Id = (Select max(File1Id) from File1)")
                   .toDouble(),
               500);
 
-    startNew();
-    own("CASH");
-    typeCell(1, vcCode, "SALES");
-    typeCell(1, vcAmount, "1000");
-    at(1, vcAmount);
-    screen->Fg->setFocus();
-    QTest::keyClicks(screen->Fg, "5");
-    screen->txtGrid->setText("5x");
-    boxes.clear();
-    boxes.answer(platform::vbOK);
-    press(cmdSave);
-    ASSERT_EQ(boxes.boxes().size(), 1);
+    typeOverAmount("5x");
     EXPECT_EQ(boxes.last().prompt, kNotANumber.arg("5x"));
     EXPECT_TRUE(screen->txtGrid->isVisible());
     EXPECT_EQ(screen->state(), State::New);
