@@ -50,6 +50,10 @@ void JournalScreen::buildAmountRow() {
     }
     row->addStretch(1);
     static_cast<QVBoxLayout*>(layout())->insertLayout(2, row);
+    // The amount and its side end the header, before the lines, for Tab and
+    // Enter alike (made after the rest, they would otherwise come last).
+    setTabOrder(dtpCheque, txtAmt);
+    if (cmbCrDr) setTabOrder(txtAmt, cmbCrDr);
 }
 
 // The side follows the box; the lines' column says the other side.

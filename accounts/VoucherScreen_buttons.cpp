@@ -246,6 +246,9 @@ void VoucherScreen::tellSaveFailure(const VoucherSaveOutcome& outcome) {
 
 bool VoucherScreen::SaveVoucher() {
     blnSaved = false;
+    // An amount still open in a line's cell (Save pressed by its access key
+    // leaves the cell open) is taken as Enter takes it, or the save stops.
+    if (!txtGrid->TakeTextLeftOpen()) return false;
     if (!settleChangedBoxes()) return false;
     txtGrid->hide();
     if (!ValidateVoucher()) return false;

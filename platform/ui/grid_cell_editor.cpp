@@ -160,6 +160,13 @@ void GridCellEditor::Close() {
     if (hadFocus && grid_->isEnabled()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
+bool GridCellEditor::TakeTextLeftOpen() {
+    const auto open = [this] { return isVisible() && !text().isEmpty(); };
+    if (!open()) return true;
+    emit enterPressed();
+    return !open();
+}
+
 void GridCellEditor::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event)) {
         event->accept();

@@ -70,6 +70,12 @@ class GridCellEditor : public QLineEdit {
     // the grid is enabled.
     void Close();
 
+    // Before a save by a key or an access key, which leave the editor open:
+    // a text typed and not yet taken by Enter is handed to the screen as
+    // Enter hands it. False when the screen refused it and the editor stays
+    // open with it (its box said why); true when nothing is left open.
+    bool TakeTextLeftOpen();
+
   signals:
     // Enter was pressed in the editor; the screen checks text() and calls
     // Close() when it stores it.

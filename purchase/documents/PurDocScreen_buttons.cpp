@@ -213,6 +213,9 @@ bool PurDocScreen::ChkDoc() {
 
 bool PurDocScreen::SaveDoc() {
     blnSaved = false;
+    // A figure still open in a line's cell (a save by its key or access key
+    // leaves the cell open) is taken as Enter takes it, or the save stops.
+    if (!txtGrid->TakeTextLeftOpen()) return false;
     txtGrid->hide();
     if (!ChkDoc()) return false;
     PurDocSaveRequest request;

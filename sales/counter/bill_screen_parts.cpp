@@ -418,10 +418,7 @@ void BillScreenParts::readFooterInto(TotalsInput& in) {
 }
 
 bool BillScreenParts::typedCellTaken() {
-    const auto open = [this] { return txtGrid->isVisible() && !txtGrid->text().isEmpty(); };
-    if (!txtGrid || !open()) return true;
-    emit txtGrid->enterPressed();
-    return !open();
+    return !txtGrid || txtGrid->TakeTextLeftOpen();
 }
 
 bool BillScreenParts::typedFiguresTaken() {

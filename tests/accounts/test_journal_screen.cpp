@@ -9,6 +9,7 @@
 #include "accounts/voucher_accounts.h"
 #include "app/wiring.h"
 #include "core/ui/screen_registry.h"
+#include "platform/ui/enter_tab.h"
 #include "receipt_screen_fixture.h"
 #include "support/own_words.h"
 
@@ -56,6 +57,27 @@ class JournalScreen : public voucher_testing::VoucherScreenTest<accounts::frmJVW
     }
     qint32 rent = 0;
 };
+
+// Enter and Tab walk the header's amount and side before the lines: from
+// the own account to the amount, the side, then the lines, not from the
+// account into the lines and past them to the narration, leaving the amount
+// and side to be reached only after the buttons.
+TEST_F(JournalScreen, EnterWalksTheAmountAndSideBeforeTheLines) {
+    open();
+    startNew("J");
+    const QList<QWidget*> walk = {screen->cmbActName, screen->txtAmt, screen->cmbCrDr, screen->Fg};
+    for (int i = 0; i + 1 < walk.size(); ++i) {
+        SCOPED_TRACE(walk[i]->objectName().toStdString());
+        walk[i]->setFocus();
+        QCoreApplication::processEvents();
+        platform::FocusNextBox(walk[i]);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), walk[i + 1])
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : std::string("none"));
+    }
+}
 
 TEST_F(JournalScreen, AnUntouchedSideBoxSavesACreditHeaderAndDebitLines) {
     open();

@@ -43,7 +43,7 @@ const Paste kPastes[] = {
 class ReceiptFigures : public ReceiptScreenTest {};
 
 // The line's amount cell: a refused text keeps the editor open on it, and
-// Save then finds the line without an amount.
+// Save, taking what the open cell shows, refuses it again and saves nothing.
 TEST_F(ReceiptFigures, APastedAmountIsSavedAsShownOrRefused) {
     open();
     for (const Paste& p : kPastes) {
@@ -72,9 +72,11 @@ TEST_F(ReceiptFigures, APastedAmountIsSavedAsShownOrRefused) {
         ASSERT_EQ(boxes.boxes().size(), 2);
         EXPECT_EQ(boxes.boxes()[0].prompt, p.box);
         EXPECT_EQ(boxes.boxes()[0].title, "Validation message");
-        EXPECT_EQ(boxes.last().prompt, "Credit Amount should not be zero.");
+        EXPECT_EQ(boxes.last().prompt, p.box);
+        EXPECT_TRUE(screen->txtGrid->isVisible());
         EXPECT_EQ(cell(1, vcAmount), "");
         EXPECT_EQ(screen->state(), State::New);
+        screen->txtGrid->Close();
         screen->cmdVchr[cmdCancel]->setFocus();  // as the mouse gives it
         press(cmdCancel);
     }
@@ -102,6 +104,41 @@ TEST_F(ReceiptFigures, ALineThatWouldTakeTheTotalPastTheLargestFigureIsRefused) 
     press(cmdSave);
     EXPECT_EQ(boxes.last().prompt, "Voucher Saved.");
     EXPECT_EQ(scalar("Select DocAmt from File1").toDouble(), 99999999999.99);
+}
+
+// An amount typed into a line's cell and not yet taken by Enter when Save
+// is pressed by its access key (the focus stays in the cell): the save takes
+// it as Enter would, or refuses it and keeps the cell open with it, and never
+// stores the amount the open cell no longer shows.
+TEST_F(ReceiptFigures, AnAmountStillInItsCellIsTakenOrRefusedBySave) {
+    open();
+    // A voucher of 1000 whose amount cell is opened again and typed into.
+    const auto typeOverAmount = [this](const QString& typed) {
+        startNew();
+        own("CASH");
+        typeCell(1, vcCode, "SALES");
+        typeCell(1, vcAmount, "1000");
+        at(1, vcAmount);
+        screen->Fg->setFocus();
+        QTest::keyClicks(screen->Fg, typed.left(1));
+        ASSERT_TRUE(screen->txtGrid->isVisible());
+        screen->txtGrid->setText(typed);
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        press(cmdSave);
+        ASSERT_EQ(boxes.boxes().size(), 1);
+    };
+    typeOverAmount("500");
+    EXPECT_EQ(boxes.last().prompt, "Voucher Saved.");
+    EXPECT_EQ(scalar("Select DocAmt from File1 where File1Id = (Select max(File1Id) from File1)")
+                  .toDouble(),
+              500);
+
+    typeOverAmount("5x");
+    EXPECT_EQ(boxes.last().prompt, kNotANumber.arg("5x"));
+    EXPECT_TRUE(screen->txtGrid->isVisible());
+    EXPECT_EQ(screen->state(), State::New);
+    EXPECT_EQ(scalar("Select count(*) from File1").toInt(), 1);
 }
 
 class WithdrawalFigures : public VoucherScreenTest<accounts::frmCashWi> {};

@@ -513,6 +513,43 @@ TEST_F(PurchaseSaveWindow, TheSavedPurchaseKeepsTheFiguresShown) {
             }
 }
 
+// A quantity typed into a line's cell and not yet taken by Enter when the
+// purchase is saved by its key or Save's access key (the focus stays in the
+// cell): the save takes it as Enter would, or refuses it and keeps the cell
+// open with it, and never stores the line the open cell no longer shows.
+TEST_F(PurchaseSaveWindow, AFigureStillInItsCellIsTakenOrRefusedBySave) {
+    int number = 0;
+    for (const char* typed : {"7", "7x"}) {
+        SCOPED_TRACE(typed);
+        open();
+        typeNewPurchase(true, QString::number(++number));
+        window->optCr->setChecked(true);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->Fg->setFocus();
+        window->Fg->setRow(1);
+        window->Fg->setCol(window->GridColOf(kQty));
+        QTest::keyClicks(window->Fg, "7");
+        ASSERT_TRUE(window->txtGrid->isVisible());
+        window->txtGrid->setText(typed);
+        const bool taken = QString(typed) == "7";
+        BoxRecorder boxes;
+        if (!taken) boxes.answer(platform::vbOK).answer(platform::vbOK);
+        window->CmdsavePrint->click();
+        EXPECT_EQ(window->blnSaved, taken);
+        if (!taken) {
+            ASSERT_EQ(boxes.boxes().size(), 2);
+            EXPECT_EQ(boxes.last().prompt, "This voucher not saved");
+            EXPECT_TRUE(window->txtGrid->isVisible());
+            EXPECT_EQ(yearCount("Select count(*) from SP"), 1);
+            continue;
+        }
+        EXPECT_EQ(yearValue("Select Qty from SPDet where SrNo = 1 order by SPDetId desc limit 1")
+                      .toDouble(),
+                  7);
+    }
+}
+
 // A footer box pasted is read whole before the save of the purchase
 // window and the second purchase: a refused text or a minus stops it with
 // its box and nothing is written; the lines can still be changed.

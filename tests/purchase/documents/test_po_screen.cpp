@@ -87,6 +87,30 @@ TEST_F(PoScreen, TheSaveRefusesWithoutAPartyOrALineThenWritesTheOrder) {
     EXPECT_EQ(order->CmbParty->currentText(), "RAM DAS");
 }
 
+// A rate typed into the line's cell and not yet taken by Enter when Save is
+// pressed by its access key (the focus stays in the cell): the order saved
+// has the rate the cell shows; a text the cell refuses stops the save.
+TEST_F(PoScreen, ARateStillInItsCellIsTakenOrRefusedBySave) {
+    startNew("PO");
+    typeCell(1, cCode, "SH1");
+    typeCell(1, cQty, "10");
+    typeCell(1, cRate, "80");
+    BoxRecorder boxes;
+    at(1, cRate);
+    order->Fg->setFocus();
+    QTest::keyClick(order->Fg, Qt::Key_9);
+    ASSERT_TRUE(order->txtGrid->isVisible());
+    order->txtGrid->setText("9x");
+    boxes.answer(platform::vbOK);
+    order->CmdSave->click();
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(order->txtGrid->isVisible());
+    EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+    order->txtGrid->setText("90");
+    order->CmdSave->click();
+    EXPECT_EQ(yearCount("Select count(*) from SPDet where Qty = 10 and Rate = 90"), 1);
+}
+
 TEST_F(PoScreen, GenerateFillsTheSuppliersShortProductsAndShowPrdQtyOnlyProducts) {
     ASSERT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdMinLevel = 5, PrdReOrd = 0"));
     ASSERT_TRUE(db::exec(db::cnMst,

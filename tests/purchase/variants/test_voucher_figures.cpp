@@ -82,4 +82,27 @@ TEST_F(VoucherFigures, TheSavedVoucherKeepsTheQuantityShown) {
     EXPECT_EQ(value("Select DocAmt from File1").toDouble(), 22500);
 }
 
+// A quantity typed into the line's cell and not yet taken by Enter when Save
+// is pressed by its access key (the focus stays in the cell): the voucher
+// saved keeps the quantity the cell shows; a text it refuses stops the save.
+TEST_F(VoucherFigures, AQuantityStillInItsCellIsTakenOrRefusedBySave) {
+    typeVoucher();
+    screen->show();
+    screen->Fg->setFocus();
+    screen->Fg->setRow(1);
+    screen->Fg->setCol(vcQty);
+    QTest::keyClick(screen->Fg, Qt::Key_7);
+    ASSERT_TRUE(screen->txtGrid->isVisible());
+    screen->txtGrid->setText("7x");
+    boxes.answer(platform::vbOK);
+    screen->CmdSave->click();
+    EXPECT_FALSE(screen->blnSaved);
+    EXPECT_TRUE(screen->txtGrid->isVisible());
+    EXPECT_EQ(value("Select count(*) from SP").toInt(), 0);
+    screen->txtGrid->setText("7");
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(value("Select Qty from SPDet").toDouble(), 7);
+}
+
 }  // namespace

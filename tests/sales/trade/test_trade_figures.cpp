@@ -337,4 +337,33 @@ TEST(TradeLineFigures, TheRuleAndTheSaveCheckReadFiguresWhole) {
     EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
 }
 
+// A figure typed into a line's cell and not yet taken by Enter when the
+// invoice is saved by Save's access key (the focus stays in the cell): the
+// save takes it as Enter would, or refuses it with its box and keeps the
+// cell open, and never stores the line the open cell no longer shows.
+TEST_F(TradeFigures, AFigureStillInItsCellIsTakenOrRefusedBySave) {
+    invoice();
+    at(1, col(fQty));
+    screen->Fg->setFocus();
+    QTest::keyClicks(screen->Fg, "5");
+    ASSERT_TRUE(screen->txtGrid->isVisible());
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->Saved());
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    EXPECT_EQ(saved("Qty", "SPDet", "SPDetId"), 5);
+    EXPECT_EQ(saved("DocAmt", "File1", "File1Id"), 5000);
+
+    invoice("B");
+    at(1, col(fQty));
+    screen->Fg->setFocus();
+    QTest::keyClicks(screen->Fg, "5");
+    screen->txtGrid->setText("5x");
+    boxes.answer(platform::vbOK);
+    screen->CmdSave->click();
+    EXPECT_FALSE(screen->Saved());
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(screen->txtGrid->isVisible());
+    EXPECT_EQ(count(db::cnYear, "select count(*) from SP"), 1);
+}
+
 }  // namespace
