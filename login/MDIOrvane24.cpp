@@ -250,7 +250,24 @@ QWidget* MDIOrvane24::ShowScreen(QWidget* screen) {
     sub->show();
     mdiArea_->setActiveSubWindow(sub);
     sub->raise();
+    keyboardToOpenedWindow(sub);
     return screen;
+}
+
+// A window chosen from the menus by keys opens while the menu bar holds the
+// keyboard, and the bar, leaving its keyboard mode once the menus have
+// closed, keeps it or hands it back to the control it had it from. Once that
+// is done, the window opened in front takes the keyboard to the control it
+// chose for itself, or to its first, as a click on it does.
+void MDIOrvane24::keyboardToOpenedWindow(QMdiSubWindow* sub) {
+    QTimer::singleShot(0, sub, [this, sub] {
+        QWidget* focused = QApplication::focusWidget();
+        if (mdiArea_->activeSubWindow() != sub || QApplication::activePopupWidget() ||
+            QApplication::activeWindow() != this || QApplication::activeModalWidget() ||
+            (focused && sub->isAncestorOf(focused)))
+            return;
+        sub->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 // ---- First screen, log-in, log-out, selection -------------------------------

@@ -200,4 +200,30 @@ TEST_F(AccessKeys, TheWindowsKeysActFromADroppedList) {
 
 }  // namespace
 
+// A window opened from the menus by keys (Alt+E, A, J: the journal) comes
+// in front with the keyboard on one of its boxes, with no window open before
+// it and with the cash bill open behind: what is typed next goes into the
+// window, not into the menu bar nor the window behind.
+TEST_F(AccessKeys, AWindowOpenedFromTheMenusByKeysHasTheKeyboard) {
+    for (const bool behind : {false, true}) {
+        SCOPED_TRACE(behind ? "the cash bill behind" : "no window open");
+        QWidget* bill = behind ? openByMenu("mnuSalCntrBill2") : nullptr;
+        PressKey(Qt::Key_E, Qt::AltModifier);
+        PressKey(Qt::Key_A);
+        PressKey(Qt::Key_J);
+        Settle();
+        QWidget* screen = activeScreen();
+        ASSERT_NE(screen, nullptr) << "no window opened";
+        ASSERT_NE(screen, bill) << "the journal did not open";
+        EXPECT_EQ(openedMenu(), QString());
+        closeMenus();
+        EXPECT_EQ(screenOf(focusedControl()), screen)
+            << "the keyboard went to " << nameOf(focusedControl()) << " of "
+            << nameOf(screenOf(focusedControl()));
+        closeScreen(screen);
+        if (bill) closeScreen(bill);
+        boxes->clear();
+    }
+}
+
 }  // namespace road
