@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -225,5 +226,147 @@ TEST_F(AccessKeys, AWindowOpenedFromTheMenusByKeysHasTheKeyboard) {
         boxes->clear();
     }
 }
+
+namespace {
+
+// The keyboard's holder, told apart from the window's own frame: a window
+// that only has its frame focused takes no typing.
+std::string holderOf(QWidget* control) {
+    if (!control) return "nothing";
+    if (qobject_cast<QMdiSubWindow*>(control))
+        return "the frame of " + RoadShop::nameOf(RoadShop::screenOf(control));
+    return RoadShop::nameOf(control) + " of " + RoadShop::nameOf(RoadShop::screenOf(control));
+}
+
+class MenuKeyboard : public RoadShop {
+  protected:
+    // The first key with Alt (a menu of the bar), the others alone.
+    void pressKeys(std::initializer_list<Qt::Key> keys) {
+        bool first = true;
+        for (Qt::Key key : keys) {
+            PressKey(key, first ? Qt::AltModifier : Qt::NoModifier);
+            first = false;
+        }
+        Settle();
+    }
+    // A menu or the bar left holding the keyboard lets it go.
+    void escapeMenus() {
+        for (int i = 0;
+             i < 3 && (window->menuBar()->activeAction() || QApplication::activePopupWidget() ||
+                       window->menuBar()->hasFocus());
+             ++i)
+            PressKey(Qt::Key_Escape);
+    }
+};
+
+// Opened from the menus by keys the window has the keyboard on the control
+// it has when chosen by the mouse.
+TEST_F(MenuKeyboard, KeysAndMouseOpenOnTheSameControl) {
+    const struct {
+        const char* item;
+        std::initializer_list<Qt::Key> keys;
+    } cases[] = {{"mnuSalCntrBill2", {Qt::Key_E, Qt::Key_S, Qt::Key_Return}},
+                 {"mnuQtn1", {Qt::Key_E, Qt::Key_Q}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QWidget* byMouse = openByMenu(c.item);
+        ASSERT_NE(byMouse, nullptr);
+        const std::string mouseHolder = holderOf(focusedControl());
+        const QString name = byMouse->objectName();
+        closeScreen(byMouse);
+        boxes->clear();
+        pressKeys(c.keys);
+        QWidget* byKeys = activeScreen();
+        ASSERT_NE(byKeys, nullptr);
+        EXPECT_EQ(byKeys->objectName(), name);
+        escapeMenus();
+        EXPECT_FALSE(window->menuBar()->hasFocus());
+        EXPECT_EQ(holderOf(focusedControl()), mouseHolder);
+        closeScreen(byKeys);
+        boxes->clear();
+    }
+}
+
+// A window already open, chosen again from the menus by keys, comes in
+// front with the keyboard on the control the user left it in.
+TEST_F(MenuKeyboard, AWindowChosenAgainKeepsItsControl) {
+    QWidget* quote = openByMenu("mnuQtn1");
+    ASSERT_NE(quote, nullptr);
+    QLineEdit* second = nullptr;
+    int seen = 0;
+    for (auto* edit : quote->findChildren<QLineEdit*>())
+        if (edit->isVisibleTo(quote) && edit->isEnabled() && !edit->isReadOnly() &&
+            !qobject_cast<QComboBox*>(edit->parentWidget()) && ++seen == 2)
+            second = edit;
+    ASSERT_NE(second, nullptr);
+    Click(second);
+    Settle();
+    QWidget* left = focusedControl();
+    ASSERT_EQ(screenOf(left), quote);
+    ASSERT_NE(openByMenu("mnuSalCntrBill2"), nullptr);
+    for (const bool byKeys : {true, false}) {
+        SCOPED_TRACE(byKeys ? "by keys" : "by the mouse");
+        if (byKeys)
+            pressKeys({Qt::Key_E, Qt::Key_Q});
+        else
+            openByMenu("mnuQtn1");
+        Settle();
+        escapeMenus();
+        EXPECT_EQ(activeScreen(), quote);
+        EXPECT_EQ(holderOf(focusedControl()), holderOf(left));
+        openByMenu("mnuSalCntrBill2");
+    }
+    boxes->clear();
+}
+
+// A window whose item asks a question first (Data Management), chosen by
+// keys with another window behind: once the question is answered and the
+// window is open, it has the keyboard as when chosen by the mouse.
+TEST_F(MenuKeyboard, AWindowOpenedAfterAQuestionHasTheKeyboard) {
+    QWidget* quote = openByMenu("mnuQtn1");
+    ASSERT_NE(quote, nullptr);
+    boxes->answerBoxesWith(Qt::Key_Y);
+    QWidget* byMouse = openByMenu("mnuDatMng1");
+    ASSERT_NE(byMouse, nullptr);
+    ASSERT_EQ(byMouse->objectName(), QStringLiteral("frmDataMng"));
+    const std::string mouseHolder = holderOf(focusedControl());
+    closeScreen(byMouse);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        pressKeys({Qt::Key_U, Qt::Key_A, Qt::Key_Return});
+        RunEventsUntil(
+            [&] {
+                return activeScreen() && activeScreen() != quote &&
+                       QApplication::activeWindow() == window.get();
+            },
+            3000);
+        Settle();
+        escapeMenus();
+        QWidget* byKeys = activeScreen();
+        ASSERT_NE(byKeys, quote) << boxes->report();
+        EXPECT_EQ(byKeys->objectName(), QStringLiteral("frmDataMng"));
+        EXPECT_FALSE(window->menuBar()->hasFocus());
+        EXPECT_EQ(holderOf(focusedControl()), mouseHolder);
+        closeScreen(byKeys);
+    }
+    EXPECT_EQ(boxes->seen().size(), 3) << boxes->report();
+    boxes->clear();
+}
+
+// The Window menu's list, used by keys, brings the window chosen in front
+// with the keyboard in it.
+TEST_F(MenuKeyboard, TheWindowListByKeysGivesTheKeyboard) {
+    QWidget* bill = openByMenu("mnuSalCntrBill2");
+    QWidget* quote = openByMenu("mnuQtn1");
+    ASSERT_TRUE(bill && quote);
+    pressKeys({Qt::Key_W, Qt::Key_1});
+    escapeMenus();
+    EXPECT_EQ(activeScreen(), bill);
+    EXPECT_EQ(screenOf(focusedControl()), bill) << holderOf(focusedControl());
+    EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(focusedControl())) << holderOf(focusedControl());
+    boxes->clear();
+}
+
+}  // namespace
 
 }  // namespace road
