@@ -135,6 +135,9 @@ void PurDocScreen::CmdCancel_Click() {
 
 bool PurDocScreen::saveAsked() {
     if (state_ != State::New && state_ != State::Edit) return false;
+    // A figure still open in a line's cell (a save by its key or access key
+    // leaves the cell open) is taken as Enter takes it, or the save stops.
+    if (!txtGrid->TakeTextLeftOpen()) return false;
     if (!core::SettleTypedBoxes(typedBoxes())) return false;
     // The box shows the days the save stores.
     if (const QString days = dueDays(); days != TxtDueDays->text()) TxtDueDays->setText(days);
@@ -213,9 +216,6 @@ bool PurDocScreen::ChkDoc() {
 
 bool PurDocScreen::SaveDoc() {
     blnSaved = false;
-    // A figure still open in a line's cell (a save by its key or access key
-    // leaves the cell open) is taken as Enter takes it, or the save stops.
-    if (!txtGrid->TakeTextLeftOpen()) return false;
     txtGrid->hide();
     if (!ChkDoc()) return false;
     PurDocSaveRequest request;

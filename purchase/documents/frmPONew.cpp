@@ -417,9 +417,6 @@ PurOrder frmPONew::collectOrder() const {
 
 bool frmPONew::SaveDoc() {
     blnSaved = false;
-    // As the other purchase documents: a figure still open in a line's cell
-    // is taken as Enter takes it, or the save stops.
-    if (!txtGrid->TakeTextLeftOpen()) return false;
     txtGrid->hide();
     if (!ChkDoc()) return false;
     PoSaveRequest request;
