@@ -89,6 +89,9 @@ void frmLocAdd::buildControls() {
     cmdReg = Named(new QPushButton(QStringLiteral("&Register location"), this), "cmdReg");
     cmdSave = Named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
     cmdClose = Named(new QPushButton(QStringLiteral("C&lose"), this), "cmdClose");
+    // Enter after the remarks saves; the registration reaches the central
+    // server and is started only by its own key or a click.
+    platform::PassOverByEnter(cmdReg);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblInfo, 1);
     for (QPushButton* button : {cmdReg, cmdSave, cmdClose}) buttons->addWidget(button);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
 
 namespace account_masters {
@@ -42,6 +43,7 @@ frmActMstRp::frmActMstRp(QWidget* parent) : QWidget(parent) {
             close();
     });
     platform::SetTwipsGeometry(this, 2000, 0, 5400, 3195);
+    platform::InstallEnterAsTab(this);
 }
 
 }  // namespace account_masters

@@ -61,6 +61,8 @@ void frmPrdMst::buildControls() {
     txtName->setMaxLength(40);
     SelectAllOnEntry(txtName);
     cmdNew = newButton(this, "cmdNew", "&New");
+    // New empties the name typed: Enter after the name goes on to Save.
+    platform::PassOverByEnter(cmdNew);
     cmdSave = newButton(this, "cmdSave", "&Save");
     cmdDelete = newButton(this, "cmdDelete", "&Delete");
     cmdClose = newButton(this, "cmdClose", "C&lose");

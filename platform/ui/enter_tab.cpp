@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -149,6 +150,28 @@ bool isCommand(const QWidget* control) {
     return button && isPushButton(button);
 }
 
+// A box that only shows what the window works out (a net amount): Enter
+// passes it as it passes a button.
+bool isReadOnlyBox(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+        return spin->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(control)) return text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return plain->isReadOnly();
+    return false;
+}
+
+// Where Enter stops on its walk through a window's boxes: a control that
+// takes text or a choice.
+bool isEnterStop(QWidget* control) {
+    return !isCommand(control) && !isReadOnlyBox(control);
+}
+
+bool isPassedOver(const QWidget* control) {
+    return control->property(kPassedByEnter).toBool();
+}
+
 // The next (or previous) control in tab order inside the window for which
 // `wanted` holds; nullptr when the window's order ends first (with
 // `wrap`, the search goes on round from the window's start).
@@ -167,6 +190,25 @@ QWidget* NeighbourControl(QWidget* from, bool forward, bool wrap,
             return ControlOf(w);
     }
     return nullptr;
+}
+
+// A push button Enter may end its walk on.
+bool isEnterEnd(QWidget* control) {
+    return isCommand(control) && !isPassedOver(control);
+}
+
+// The button that runs or saves the window, where Enter ends its walk after
+// the window's last box: the dialog's default button, else the first button
+// after the last box, else (a window that puts its buttons before some of
+// its boxes, as the report windows put Ok and Close before their own
+// choices) its first button in tab order.
+QWidget* OkOfWindow(QWidget* from) {
+    QWidget* root = TabRoot(from);
+    if (!root) return nullptr;
+    for (QPushButton* button : root->findChildren<QPushButton*>())
+        if (button->isDefault() && TakesTabFocus(button, root) && !isPassedOver(button))
+            return button;
+    return NeighbourControl(from, true, true, isEnterEnd);
 }
 
 // The focused part of the control when the focus lies inside it.
@@ -565,15 +607,18 @@ void PassOverByEnter(QAbstractButton* button) {
 void FocusNextBox(QWidget* from) {
     if (!from) return;
     from = FocusedPartOf(from);
-    const auto notPassedOver = [](QWidget* w) { return !w->property(kPassedByEnter).toBool(); };
     // A list of rows is left for the control its window puts after it (a
     // report's Ok), as Tab leaves it.
     const bool rows =
         qobject_cast<QTreeView*>(ControlOf(from)) || qobject_cast<QListView*>(ControlOf(from));
-    QWidget* next =
-        rows ? nullptr
-             : NeighbourControl(from, true, false, [](QWidget* w) { return !isCommand(w); });
-    if (!next) next = NeighbourControl(from, true, true, notPassedOver);
+    QWidget* next = nullptr;
+    if (rows)
+        next = NeighbourControl(from, true, true,
+                                [](QWidget* w) { return !isPassedOver(w) && !isReadOnlyBox(w); });
+    else if (!(next = NeighbourControl(from, true, false, isEnterStop)))
+        next = OkOfWindow(from);
+    // A window without buttons: round to its first box, as Tab goes.
+    if (!next) next = NeighbourControl(from, true, true, isEnterStop);
     if (next) next->setFocus(Qt::TabFocusReason);
 }
 

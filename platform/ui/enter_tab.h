@@ -27,11 +27,15 @@ QWidget* ControlOf(QWidget* widget);
 void FocusNextControl(QWidget* from);
 
 // Moves the focus on as Enter does: to the next box in tab order (any
-// control but a push button). A button standing between boxes is passed
-// over, so that Enter walks a window's boxes without opening what a button
-// opens (it is pressed by its access key, or by Space or Enter once Tab has
-// reached it); after the window's last box Enter reaches the buttons, but
-// for those marked with PassOverByEnter.
+// control but a push button or a read-only box, which only shows a figure).
+// A button standing between boxes is passed over, so that Enter walks a
+// window's boxes without opening what a button opens (it is pressed by its
+// access key, or by Space or Enter once Tab has reached it). After the
+// window's last box Enter ends on the window's Ok or Save: its default
+// button, else the first button after the last box, else its first button
+// in tab order (a report window puts Ok and Close before its own choices);
+// never on a button marked with PassOverByEnter, and never round to the
+// first box of a window that has a button.
 void FocusNextBox(QWidget* from);
 
 // Marks a button Enter never moves to, though it stands after the window's

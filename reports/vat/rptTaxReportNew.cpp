@@ -76,6 +76,8 @@ void rptTaxReportNew::BuildControls() {
     BuildDestination();
     Label1_1 = Named(new QLabel(QStringLiteral("--"), this), "Label1(1)");
     cmdColOpt = Named(new QPushButton(QStringLiteral("Cus&tomize"), this), "cmdColOpt");
+    // It opens the column choices: Enter after the last choice goes to Ok.
+    platform::PassOverByEnter(cmdColOpt);
     cmdOk = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
     cmdClose = Named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
     Pg = Named(new QProgressBar(this), "Pg");

@@ -16,6 +16,7 @@
 #include "sales/counter/frmPayMode.h"
 #include "support/box_recorder.h"
 #include "support/grid_typing.h"
+#include "support/key_walk.h"
 
 namespace {
 
@@ -248,6 +249,24 @@ TEST_F(PayMode, TabLeavesTheAmountBoxesAndEscCancels) {
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->result(), QDialog::Rejected);
     EXPECT_FALSE(caller.bPayOk);
+}
+
+// Enter walks on from the tender as the dialog's order goes: the change,
+// then "S&ave && Print (F12)", passing the net amount and the cash, which
+// only show figures, and never reaching "&New Account", which would open the
+// account master over the bill.
+TEST_F(PayMode, EnterFromTheTenderGoesToTheChangeThenSaveAndPrint) {
+    auto d = open("350.00");
+    d->show();
+    d->activateWindow();
+    d->txtTenderAmt->setFocus(Qt::TabFocusReason);
+    d->txtTenderAmt->selectAll();
+    QTest::keyClicks(d->txtTenderAmt, "500");
+    const testing_support::KeyWalk walk = testing_support::WalkByEnterToAButton(6);
+    EXPECT_EQ(walk.names(), QStringList({"txtTenderAmt", "txtChange", "cmdOk"}));
+    EXPECT_EQ(walk.windowsOpened, QStringList());
+    EXPECT_EQ(d->txtChange->text(), "150.00");
+    EXPECT_TRUE(d->isVisible());
 }
 
 // The captions with a letter to press name their box, so that the letter is

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -147,7 +149,10 @@ QWidget* KeyWalk::after(const QWidget* from) const {
     return nullptr;
 }
 
-KeyWalk WalkByKey(Qt::Key key, int presses, Qt::KeyboardModifiers modifiers) {
+namespace {
+
+KeyWalk walkUntil(Qt::Key key, int presses, Qt::KeyboardModifiers modifiers,
+                  const std::function<bool(QWidget*)>& stop) {
     KeyWalk walk;
     walk.start = FocusedControl();
     QWidget* modalBefore = QApplication::activeModalWidget();
@@ -171,8 +176,24 @@ KeyWalk WalkByKey(Qt::Key key, int presses, Qt::KeyboardModifiers modifiers) {
         QTest::sendKeyEvent(QTest::Click, owner, key, textOf(key), modifiers);
         handleQueuedEvents();
         walk.path << FocusedControl();
+        if (stop && stop(walk.path.last())) break;
     }
     return walk;
+}
+
+}  // namespace
+
+KeyWalk WalkByKey(Qt::Key key, int presses, Qt::KeyboardModifiers modifiers) {
+    return walkUntil(key, presses, modifiers, {});
+}
+
+KeyWalk WalkByEnterToAButton(int presses) {
+    return walkUntil(Qt::Key_Return, presses, Qt::NoModifier, IsPushButton);
+}
+
+bool IsPushButton(const QWidget* control) {
+    return qobject_cast<const QAbstractButton*>(control) &&
+           !qobject_cast<const QCheckBox*>(control) && !qobject_cast<const QRadioButton*>(control);
 }
 
 void FocusFirstControl(QWidget* window) {

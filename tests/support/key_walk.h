@@ -60,6 +60,15 @@ struct KeyWalk {
 // A modal window a press opens is written down and closed unanswered.
 KeyWalk WalkByKey(Qt::Key key, int presses, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Presses Enter from the control that has the focus until the focus lands
+// on a push button (which the next Enter would press), at most `presses`
+// times; the walk's last control is that button.
+KeyWalk WalkByEnterToAButton(int presses);
+
+// A push button: a button that does its work when pressed, not a check box
+// or an option button.
+bool IsPushButton(const QWidget* control);
+
 // Gives the focus to the window's first control in Tab order, as the
 // window's own start would, and lets the events it queues run.
 void FocusFirstControl(QWidget* window);

@@ -67,6 +67,8 @@ void frmMerge::buildControls() {
     for (int col = 1; col < folders_->columnCount(); ++col) Dir1->hideColumn(col);
     SelectFolder(platform::files::programFolder());
     CmdSelComp = Named(new QPushButton(QStringLiteral("Selec&t Company ..."), this), "CmdSelComp");
+    // It opens the company list: Enter after the last box goes to Ok.
+    platform::PassOverByEnter(CmdSelComp);
     lblComp = Named(new QLabel(QStringLiteral("Import From Company :"), this), "lblComp");
     lblCompName = Named(new QLabel(this), "lblCompName");
     CboCompName = Named(new QComboBox(this), "CboCompName");

@@ -79,6 +79,8 @@ ProductLedgerWindow::ProductLedgerWindow(const Captions& captions, QWidget* pare
     txtPrdId = Named(new QLineEdit(this), "txtPrdId");
     cboProduct = Named(new QComboBox(this), "cboProduct");
     cmdAdvSrchPrd = Named(new QPushButton(captions.advanceSearch, this), "cmdAdvSrchPrd");
+    // It opens the product search: Enter after the last box goes to Ok.
+    platform::PassOverByEnter(cmdAdvSrchPrd);
     product->addWidget(txtPrdId);
     product->addWidget(new QLabel(QStringLiteral("Product Name:"), this));
     product->addWidget(cboProduct, 1);

@@ -33,6 +33,7 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/figure_texts.h"
+#include "support/key_walk.h"
 #include "support/program_folder.h"
 #include "support/screen_fit.h"
 #include "tests/accounts/ledgers/ledger_test_support.h"
@@ -45,6 +46,8 @@ using accounts::ledgers::rptLedger;
 using ledger_test_support::OpenedDocuments;
 using testing_support::AccountsFixture;
 using testing_support::BoxRecorder;
+using testing_support::KeyWalk;
+using testing_support::WalkByEnterToAButton;
 
 class LedgerScreen : public ::testing::Test {
   protected:
@@ -136,6 +139,24 @@ TEST_F(LedgerScreen, TheFirstClickOnOkRunsTheReportWhileTheNameListIsOpen) {
     ASSERT_NE(frmLedger::Instance(), nullptr);
     EXPECT_EQ(frmLedger::Instance()->lblHdng->text(),
               "  Ledger of Cash  From : 01-04-2024  To : 31-03-2025  ");
+}
+
+// Enter from the first date walks the screen's boxes, the account and its
+// choices after the destination, and ends on "&Ok", which stands before
+// them in tab order, instead of going round to the first date again; no
+// press opens a window.
+TEST_F(LedgerScreen, EnterFromTheFirstDateWalksTheBoxesAndEndsOnOk) {
+    QApplication::setActiveWindow(screen);
+    screen->DTPFrDt->setFocus();
+    const BoxRecorder noBox;
+    const KeyWalk walk = WalkByEnterToAButton(12);
+    const QStringList path = walk.names();
+    EXPECT_EQ(path.last(), "cmdOk") << path.join(" > ").toStdString();
+    EXPECT_EQ(path.count("DTPFrDt"), 1) << path.join(" > ").toStdString();
+    for (const char* box : {"DTPToDt", "txtActCode", "cmbActName", "chkInt", "chkActFilt"})
+        EXPECT_TRUE(path.contains(box)) << box << ": " << path.join(" > ").toStdString();
+    EXPECT_EQ(walk.windowsOpened, QStringList());
+    EXPECT_EQ(frmLedger::Instance(), nullptr);
 }
 
 // At its opening size the list shows every column whole, the dates
