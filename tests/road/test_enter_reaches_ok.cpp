@@ -17,7 +17,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QShortcut>
+#include <QTest>
 #include <iostream>
 
 #include "core/clock.h"
@@ -26,11 +28,16 @@
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
+#include "sales/counter/FrmCNTMst.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/counter/frmPayMode.h"
+#include "sales/returns/FrmRFS.h"
 #include "support/every_screen.h"
 #include "support/key_walk.h"
 
 namespace {
 
+using testing_support::AnswerEveryBox;
 using testing_support::ControlName;
 using testing_support::FocusedControl;
 using testing_support::IsPushButton;
@@ -208,6 +215,70 @@ TEST_F(EnterReachesOk, FromTheFirstBoxOfEveryWindowTheMenusOpen) {
     EXPECT_GT(swept.size(), 100);
     std::cout << "Swept " << swept.size() << ": " << swept.join(", ").toStdString() << "\nLeft out "
               << leftOut.size() << ":\n  " << leftOut.join("\n  ").toStdString() << std::endl;
+}
+
+// The dialogs the counter bill opens by its keys: the customer's master
+// (Alt+W, then its New), the return (Alt+U) and the payment (F11 or F12 on a
+// cash bill, made here with the bill as its caller as the save makes it).
+// Each is walked as it opens over the bill; the return's walk goes from its
+// party into its lines, where Enter moves from cell to cell.
+TEST_F(EnterReachesOk, FromTheFirstBoxOfTheDialogsTheCounterOpens) {
+    using sales::counter::FrmSalCounterTP;
+    auto* bill = qobject_cast<FrmSalCounterTP*>(
+        window->OpenScreen(QStringLiteral("FrmSalCounterTP"), {1}, true));
+    ASSERT_NE(bill, nullptr);
+    activate(bill);
+    QStringList walked;
+    const auto walkDialog = [&](QDialog& dialog) {
+        SCOPED_TRACE(dialog.objectName().toStdString());
+        const auto closeAfter = qScopeGuard([&dialog] { dialog.reject(); });
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        settle();
+        // The customer's master opens on its list: its New starts the entry.
+        if (auto* master = qobject_cast<sales::counter::FrmCNTMst*>(&dialog)) {
+            QTest::keyClick(master->focusWidget() ? master->focusWidget() : master, Qt::Key_N,
+                            Qt::AltModifier);
+            settle();
+        }
+        const Controls controls = controlsOf(&dialog);
+        if (!controls.firstBox || controls.okOrSave.isEmpty()) {
+            ADD_FAILURE() << "no box or no Ok or Save";
+            return;
+        }
+        const EnterWalk walk = walkFrom(&dialog, controls.firstBox, controls.count);
+        const std::string path = walk.path.join(" > ").toStdString();
+        walked << dialog.objectName() + ": " + walk.path.join(" > ");
+        // The return's Enter goes from its party into its lines.
+        if (walk.intoLines) return;
+        EXPECT_EQ(walk.boxes, QStringList()) << path;
+        EXPECT_EQ(walk.opened, QStringList()) << path;
+        EXPECT_TRUE(walk.end && controls.okOrSave.contains(walk.end)) << path;
+    };
+    sales::counter::FrmCNTMst::setResponder(walkDialog);
+    sales::returns::FrmRFS::setResponder(walkDialog);
+    const AnswerEveryBox anyBox;
+    const struct {
+        QWidget* to;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{bill->TxtParty, Qt::Key_W, Qt::AltModifier},
+                {bill->TxtParty, Qt::Key_U, Qt::AltModifier}};
+    for (const auto& k : keys) {
+        activate(bill);
+        k.to->setFocus(Qt::TabFocusReason);
+        settle();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, k.key, k.modifiers);
+        settle();
+    }
+    sales::counter::frmPayMode payment(*bill, bill);
+    walkDialog(payment);
+    sales::counter::FrmCNTMst::setResponder({});
+    sales::returns::FrmRFS::setResponder({});
+    EXPECT_EQ(walked.size(), 3);
+    std::cout << walked.join("\n").toStdString() << std::endl;
 }
 
 }  // namespace
