@@ -34,7 +34,9 @@
 #include "login/MDIOrvane24.h"
 #include "login/SubMainOrvane24.h"
 #include "platform/msgbox.h"
+#include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/marked_letter.h"
 #include "support/new_shop.h"
 #include "support/program_folder.h"
 
@@ -42,16 +44,7 @@ namespace {
 
 using testing_support::ProgramFolder;
 
-// The letter a caption marks with "&" ("&&" is a plain "&"), upper-cased;
-// a null character when none.
-QChar markedLetter(const QString& caption) {
-    for (int i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) continue;
-        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toUpper();
-        ++i;
-    }
-    return {};
-}
+using testing_support::MarkedLetter;
 
 Qt::Key keyOf(QChar letter) {
     return static_cast<Qt::Key>(letter.unicode());
@@ -71,7 +64,7 @@ QMap<QChar, QList<QWidget*>> accessControls(QWidget* screen) {
         if (auto* button = qobject_cast<QAbstractButton*>(w)) caption = button->text();
         if (auto* label = qobject_cast<QLabel*>(w); label && usable(label->buddy()))
             caption = label->text();
-        if (const QChar letter = markedLetter(caption); !letter.isNull()) byLetter[letter] << w;
+        if (const QChar letter = MarkedLetter(caption); !letter.isNull()) byLetter[letter] << w;
     }
     return byLetter;
 }
@@ -135,6 +128,27 @@ class AccessKeys : public ::testing::Test {
     }
     static void pressAlt(QChar letter) {
         QTest::keyClick(QApplication::focusWidget(), keyOf(letter), Qt::AltModifier);
+        QApplication::processEvents();
+    }
+
+    // The box of a new document of the screen, opened in its first mode, with
+    // the keyboard; null when the box cannot take it.
+    QLineEdit* boxOfNewDocument(const char* screenName, const char* boxName) {
+        QWidget* screen =
+            window->OpenScreen(QLatin1String(screenName), {1, QString(), QString()}, true);
+        if (!screen) return nullptr;
+        QApplication::processEvents();
+        if (auto* create = screen->findChild<QAbstractButton*>("CmdNew");
+            create && create->isEnabled())
+            create->click();
+        auto* box = screen->findChild<QLineEdit*>(QLatin1String(boxName));
+        if (!usable(box)) return nullptr;
+        box->setFocus(Qt::TabFocusReason);
+        return box;
+    }
+    static void closeScreenOf(QWidget* box) {
+        for (QWidget* w = box; w; w = w->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) sub->close();
         QApplication::processEvents();
     }
 
@@ -210,12 +224,12 @@ void AccessKeys::lettersOutsideTheWindowOpenTheMenuBar(QWidget* screen, QWidget*
     const QMap<QChar, QList<QWidget*>> controls = accessControls(screen);
     QAction* free = nullptr;
     for (QAction* top : bar()->actions())
-        if (top->menu() && top->isVisible() && !controls.contains(markedLetter(top->text()))) {
+        if (top->menu() && top->isVisible() && !controls.contains(MarkedLetter(top->text()))) {
             free = top;
             break;
         }
     ASSERT_NE(free, nullptr);
-    pressAlt(markedLetter(free->text()));
+    pressAlt(MarkedLetter(free->text()));
     EXPECT_EQ(bar()->activeAction(), free) << free->text().toStdString();
     EXPECT_EQ(QApplication::activePopupWidget(), free->menu());
     closeMenuBar();
@@ -371,6 +385,107 @@ TEST_F(AccessKeys, BoxesThatDropLettersLeaveTheWindowsKeysToIt) {
         EXPECT_EQ(pressed, before + 1);
         EXPECT_TRUE(menuBarClosed());
         closeMenuBar();
+    }
+}
+
+// A code not found in a box checked on leaving, and a menu opened from the
+// box by its letter (the window's own button of that letter disabled): the
+// menu opens and nothing is asked, the box has the keyboard again once the
+// menu is closed, and leaving it by Tab asks once, the keyboard staying in
+// the box.
+TEST_F(AccessKeys, AMenuOpenedFromABoxAsksNothingAndLeavingItAsksOnce) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    const struct {
+        const char* screen;
+        const char* box;
+        const char* menuLetters;
+        const char* asked;
+    } cases[] = {
+        {"FrmVXPOS", "txtSalCode", "E", "There is no SalesMan with this code."},
+        {"FrmPurRetl", "TxtParty", "EUI", "There is no party with this code."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        QLineEdit* box = boxOfNewDocument(c.screen, c.box);
+        ASSERT_NE(box, nullptr);
+        QTest::keyClicks(box, "zz");
+        testing_support::BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        for (const char* letter = c.menuLetters; *letter; ++letter) {
+            SCOPED_TRACE(std::string("Alt+") + *letter);
+            pressAlt(QLatin1Char(*letter));
+            EXPECT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
+            EXPECT_TRUE(boxes.boxes().isEmpty());
+            closeMenuBar();
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+        QTest::keyClick(box, Qt::Key_Tab);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, QLatin1String(c.asked));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        closeScreenOf(box);
+    }
+}
+
+// Alt and the letter of a disabled button, which no menu has either, types
+// nothing into the box that has the keyboard: the cash bill's salesman code
+// and its narration with Delete and Print disabled, the purchase's party
+// code with Print Labels disabled.
+TEST_F(AccessKeys, TheLetterOfADisabledButtonTypesNothing) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    AnswerYes anyBox;
+    const struct {
+        const char* screen;
+        const char* box;
+        const char* letters;
+    } cases[] = {
+        {"FrmSalCounterTP", "txtSalCode", "DP"},
+        {"FrmSalCounterTP", "txtRmk", "DP"},
+        {"FrmPurRetl", "TxtParty", "B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.box);
+        QLineEdit* box = boxOfNewDocument(c.screen, c.box);
+        ASSERT_NE(box, nullptr);
+        const QString text = box->text();
+        for (const char* letter = c.letters; *letter; ++letter) {
+            pressAlt(QLatin1Char(*letter));
+            EXPECT_TRUE(menuBarClosed());
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+        EXPECT_EQ(box->text(), text);
+        closeScreenOf(box);
+    }
+}
+
+// F10 does what Alt alone does: the menu bar takes the keys with no menu
+// dropped open, and a letter then opens the menu of that letter (Utilities
+// by U, not User Master of the first menu).
+TEST_F(AccessKeys, F10ReachesTheMenuBarAsAltAloneDoes) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    QWidget* counter = openByMenu("mnuSalCntrBill2", "FrmSalCounterTP");
+    ASSERT_NE(counter, nullptr);
+    const int windows = window->mdiArea()->subWindowList().size();
+    auto* narration = counter->findChild<QLineEdit*>("txtRmk");
+    narration->setFocus();
+    for (const bool byF10 : {true, false}) {
+        SCOPED_TRACE(byF10 ? "F10" : "Alt alone");
+        if (byF10)
+            QTest::keyClick(narration, Qt::Key_F10);
+        else
+            QTest::keyClick(narration, Qt::Key_Alt, Qt::AltModifier);
+        EXPECT_TRUE(bar()->hasFocus());
+        EXPECT_NE(bar()->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(bar(), Qt::Key_U);
+        QApplication::processEvents();
+        QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->title(), "&Utilities");
+        EXPECT_EQ(window->mdiArea()->subWindowList().size(), windows);
+        closeMenuBar();
+        narration->setFocus();
     }
 }
 
