@@ -13,6 +13,8 @@ namespace platform {
 
 namespace {
 
+const char* const kHandsWorkBack = "handsWorkBackToItsOpener";
+
 // A message or input box: the screen's own question or a check's refusal,
 // after which the cursor stays where the box left it.
 bool isBox(const QWidget* window) {
@@ -26,13 +28,16 @@ bool ownedBy(const QWidget* screen, const QWidget* window) {
 }
 
 // Whether the screen's activation follows the close of a window that took
-// over from it: a window the screen waits for (its return window, its
-// customer master, a search) does, as does any window of another screen; a
-// box and a window of its own it does not wait for (a list or calendar
-// dropped open) do not.
+// over from it: a window that hands the work back (its return window, its
+// customer master) does, as does any window of another screen; a box, a
+// dialog the screen waits for an answer from (a search, the pack
+// quantities, the payment), after which the cursor stays where the screen
+// asked from, and a window of its own (a list or calendar dropped open) do
+// not.
 bool activationFollows(const QWidget* screen, const QWidget* window) {
     if (isBox(window)) return false;
-    return window->isModal() || !ownedBy(screen, window);
+    if (window->property(kHandsWorkBack).toBool()) return true;
+    return !window->isModal() && !ownedBy(screen, window);
 }
 
 class ActivationWatch : public QObject {
@@ -110,6 +115,10 @@ class ActivationWatch : public QObject {
 };
 
 }  // namespace
+
+void HandsWorkBack(QWidget* window) {
+    window->setProperty(kHandsWorkBack, true);
+}
 
 void OnActivation(QWidget* screen, std::function<void()> handler) {
     new ActivationWatch(screen, std::move(handler));

@@ -19,6 +19,7 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
 #include "platform/ui/report_output.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/counter/combo_lists.h"
@@ -67,6 +68,8 @@ QComboBox* editableCombo(QWidget* parent, const char* name) {
 }  // namespace
 
 FrmCNTMst::FrmCNTMst(QWidget* parent) : QDialog(parent) {
+    // Closed, it hands the work back to the bill it was opened from.
+    platform::HandsWorkBack(this);
     buildControls();
     connectHandlers();
     Form_Load();

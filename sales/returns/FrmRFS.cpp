@@ -73,6 +73,8 @@ FrmRFS::FrmRFS(QWidget* parent)
     // the return from its own box or dialog, which leaves the cursor where
     // a refusal put it back.
     platform::OnActivation(this, [this] { Form_Activate(); });
+    // Closed, it hands the work back to the bill it was opened from.
+    platform::HandsWorkBack(this);
 }
 
 std::unique_ptr<FrmRFS> FrmRFS::Open(const ReturnOpening& opening, QWidget* owner) {

@@ -1,7 +1,7 @@
 // A screen's activation: its coming to the front from another window, as a
 // window of its own and as a child window of the main window, and after a
-// window it waited for; never the return from its own box, never a child
-// window behind.
+// window that hands the work back to it; never the return from its own box
+// or a dialog it waits for an answer from, never a child window behind.
 
 #include <gtest/gtest.h>
 
@@ -61,19 +61,30 @@ TEST(ScreenActivation, AWindowOfItsOwnComesToTheFrontFromOtherWindowsOnly) {
              return box;
          },
          0},
-        // The work goes on in the screen after a window it waited for (its
-        // return window, its customer master), owned by it or not.
+        // A dialog the screen waits for an answer from (a search, the pack
+        // quantities) leaves the cursor where the screen asked from.
         {"a dialog it waits for",
          [] {
              auto* dialog = new QDialog;
              dialog->setModal(true);
              return dialog;
          },
+         0},
+        // The work goes on in the screen after a window that hands it back
+        // (its return window, its customer master), owned by it or not.
+        {"a dialog that hands the work back",
+         [] {
+             auto* dialog = new QDialog;
+             dialog->setModal(true);
+             platform::HandsWorkBack(dialog);
+             return dialog;
+         },
          1},
-        {"a dialog of its own it waits for",
+        {"a dialog of its own that hands the work back",
          [&window] {
              auto* dialog = new QDialog(window.get());
              dialog->setModal(true);
+             platform::HandsWorkBack(dialog);
              return dialog;
          },
          1},
