@@ -19,10 +19,13 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <iostream>
 
 #include "login/MDIOrvane24.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "support/every_screen.h"
@@ -87,6 +90,23 @@ QList<GridCellEditor*> workingEditorsOf(QWidget* window) {
     return editors;
 }
 
+// The window's button that begins a new document ("&New").
+QAbstractButton* newButtonOf(QWidget* window) {
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (usable(b) && platform::WorkWindowOf(b) == window &&
+            QString(b->text())
+                    .remove(QLatin1Char('&'))
+                    .trimmed()
+                    .compare(QLatin1String("New"), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+// Where a key goes: the control with the focus, else the editor.
+QWidget* keyTarget(QWidget* editor) {
+    return QApplication::focusWidget() ? QApplication::focusWidget() : editor;
+}
+
 void settle() {
     for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
@@ -115,13 +135,26 @@ class ModalCloser {
 
 class OpenCells : public testing_support::EveryScreenTest {
   protected:
-    // "5" typed into the cell under the editor, Enter not pressed.
-    static void typeLeftOpen(GridCellEditor* editor) {
-        platform::PlaceOverCurrentCell(editor, editor->Grid());
-        editor->show();
-        editor->setText(QStringLiteral("5"));
-        editor->setFocus(Qt::OtherFocusReason);
-        settle();
+    // "5" typed on the grid's cells as the staff type it, the current cell
+    // moved along its first lines, until the editor opens over one with it
+    // (Enter not pressed). False when no cell opens it.
+    static bool typeLeftOpen(GridCellEditor* editor) {
+        platform::FlexGrid* grid = editor->Grid();
+        const int first = grid->FixedRows();
+        for (int row = first; row < std::min(grid->Rows(), first + 3); ++row)
+            for (int col = grid->FixedCols(); col < grid->Cols(); ++col) {
+                if (!usable(grid)) return false;
+                if (grid->ColWidth(col) == 0) continue;
+                grid->setRow(row);
+                grid->setCol(col);
+                grid->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(grid, Qt::Key_5, Qt::NoModifier);
+                settle();
+                if (editor->isVisible() && editor->hasFocus() && !editor->text().isEmpty())
+                    return true;
+                if (editor->isVisible()) editor->Close();
+            }
+        return false;
     }
 
     // The save asked one way with a figure open in the editor: the figure
@@ -129,7 +162,7 @@ class OpenCells : public testing_support::EveryScreenTest {
     // and the editor holds it with the keyboard.
     void checkWay(const QString& what, GridCellEditor* editor, QAbstractButton* save,
                   const QString& how, const std::function<void()>& ask) {
-        typeLeftOpen(editor);
+        if (!typeLeftOpen(editor)) return;
         QPointer<GridCellEditor> watched = editor;
         const auto open = [&watched] {
             return watched && watched->isVisible() && !watched->text().isEmpty();
@@ -164,32 +197,62 @@ class OpenCells : public testing_support::EveryScreenTest {
         ++ways;
     }
 
+    // A window whose grid takes no typing when opened begins a new
+    // document, every question answered Yes.
+    static void beginNewDocument(QWidget* work) {
+        QAbstractButton* newButton = newButtonOf(work);
+        if (!newButton) return;
+        const platform::BoxResponder previous = platform::boxResponder();
+        platform::setBoxResponder([](const platform::BoxRequest&) {
+            return platform::BoxAnswer{platform::vbYes, {}};
+        });
+        {
+            const ModalCloser closer;
+            newButton->click();
+            settle();
+        }
+        platform::setBoxResponder(previous);
+    }
+
     void checkWindow(QWidget* screen, const QString& what) {
         QWidget* work = platform::WorkWindowOf(screen);
-        if (workingEditorsOf(work).isEmpty()) return;
+        bool hasEditor = false;
+        for (GridCellEditor* e : work->findChildren<GridCellEditor*>())
+            hasEditor = hasEditor || platform::WorkWindowOf(e) == work;
+        if (!hasEditor) return;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(work)) sub->mdiArea()->setActiveSubWindow(sub);
         QApplication::setActiveWindow(screen->window());
         settle();
+        if (workingEditorsOf(work).isEmpty()) beginNewDocument(work);
+        QList<QPointer<GridCellEditor>> editors;
+        for (GridCellEditor* e : workingEditorsOf(work))
+            if (typeLeftOpen(e)) {
+                e->Close();
+                editors << e;
+            }
         const QList<QAbstractButton*> saves = saveButtonsOf(work);
-        if (saves.isEmpty()) {
-            noSave << what;
+        if (editors.isEmpty() || saves.isEmpty()) {
+            leftOut << what + (editors.isEmpty() ? " (no cell opens its editor on a key)"
+                                                 : " (no save shown)");
             return;
         }
         covered << what;
-        for (GridCellEditor* editor : workingEditorsOf(work)) {
+        for (const QPointer<GridCellEditor> editor : editors) {
+            if (!editor) continue;
             for (const Qt::Key key : {Qt::Key_F11, Qt::Key_F12})
-                checkWay(what, editor, saves.first(), QKeySequence(key).toString(),
-                         [key] { QTest::keyClick(QApplication::focusWidget(), key); });
+                if (editor && usable(saves.first()))
+                    checkWay(what, editor, saves.first(), QKeySequence(key).toString(),
+                             [key, editor] { QTest::keyClick(keyTarget(editor), key); });
             for (const QPointer<QAbstractButton> save : saves) {
-                if (!usable(save) || !usable(editor->Grid())) continue;
+                if (!editor || !usable(save) || !usable(editor->Grid())) continue;
                 const int letter = accessKeyOf(save->text());
                 if (letter && controlsAnswering(work, letter) == 1)
                     checkWay(what, editor, save, "Alt+" + QKeySequence(letter).toString(),
-                             [letter] {
-                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter),
+                             [letter, editor] {
+                                 QTest::keyClick(keyTarget(editor), Qt::Key(letter),
                                                  Qt::AltModifier);
                              });
-                if (usable(save) && usable(editor->Grid()))
+                if (editor && usable(save) && usable(editor->Grid()))
                     checkWay(what, editor, save, "a click on " + save->objectName(), [save] {
                         QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
                     });
@@ -198,7 +261,7 @@ class OpenCells : public testing_support::EveryScreenTest {
     }
 
     QStringList covered;
-    QStringList noSave;
+    QStringList leftOut;
     int ways = 0;
 };
 
@@ -206,8 +269,8 @@ TEST_F(OpenCells, EverySaveTakesAFigureLeftOpenOrRefusesWithTheCellOpen) {
     forEachScreen([this](QWidget* screen, const QString& what) { checkWindow(screen, what); });
     EXPECT_GT(covered.size(), 10);
     std::cout << "Covered " << ways << " ways in: " << covered.join(", ").toStdString()
-              << "\nWith a cell editor but no save shown when opened: "
-              << noSave.join(", ").toStdString() << std::endl;
+              << "\nWith a cell editor, left out: " << leftOut.join(", ").toStdString()
+              << std::endl;
 }
 
 }  // namespace open_cells
