@@ -90,10 +90,14 @@ namespace {
 // button its screen presses, is no command of its own.
 bool takingOpenTexts = false;
 
-// A button that acts as a command: not a check box or option, which only
-// set a choice.
+// A button that acts on the work shown: not a check box or option, which
+// only set a choice, nor Cancel or Close, which leave the work (and a text
+// typed into its cell with it, as Escape does).
 bool isCommandButton(const QAbstractButton* button) {
-    return button && !button->isCheckable();
+    if (!button || button->isCheckable()) return false;
+    const QString name = button->objectName();
+    return name.compare(QLatin1String("CmdCancel"), Qt::CaseInsensitive) != 0 &&
+           name.compare(QLatin1String("CmdClose"), Qt::CaseInsensitive) != 0;
 }
 
 // The focus went, by a mouse press or an access key, to a command button of
@@ -112,33 +116,47 @@ QAbstractButton* commandTakingFocus(QWidget* editor, const QFocusEvent* event) {
 QPointer<QAbstractButton> animatingButton;
 
 // Lets the button's signals go once the click its refused press would send
-// has passed: at once when the events of the press are done, or after the
-// animation of a mnemonic's click.
+// has passed: when the events of the press are done, the next key or mouse
+// press comes or a cell's text is mended (a click() after that is a new
+// click), or, for a mnemonic, after its animation.
 class HeldClick : public QObject {
   public:
-    HeldClick(QAbstractButton* button, bool animated) : QObject(button), button_(button) {
+    HeldClick(QAbstractButton* button, bool animated)
+        : QObject(button), button_(button), animated_(animated) {
         button->blockSignals(true);
-        if (animated)
+        if (animated) {
             button->installEventFilter(this);
-        else
-            letGoLater();
+            return;
+        }
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { letGo(); });
+        // The refused text mended is the start of another try.
+        for (GridCellEditor* editor : WorkWindowOf(button)->findChildren<GridCellEditor*>())
+            connect(editor, &QLineEdit::textChanged, this, [this] { letGo(); });
     }
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Timer) letGoLater();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (animated_ && watched == button_ && event->type() == QEvent::Timer)
+            QTimer::singleShot(0, this, [this] { letGo(); });
+        if (!animated_ &&
+            (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride ||
+             event->type() == QEvent::MouseButtonPress))
+            letGo();
         return false;
     }
 
   private:
-    void letGoLater() {
-        QTimer::singleShot(0, this, [this] {
-            button_->blockSignals(false);
-            deleteLater();
-        });
+    void letGo() {
+        if (done_) return;
+        done_ = true;
+        button_->blockSignals(false);
+        deleteLater();
     }
 
     QAbstractButton* button_;
+    bool animated_;
+    bool done_ = false;
 };
 
 // A press refused: the button comes up, and what it would still send for
