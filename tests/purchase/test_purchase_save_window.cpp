@@ -534,12 +534,13 @@ TEST_F(PurchaseSaveWindow, AFigureStillInItsCellIsTakenOrRefusedBySave) {
         window->txtGrid->setText(typed);
         const bool taken = QString(typed) == "7";
         BoxRecorder boxes;
-        if (!taken) boxes.answer(platform::vbOK).answer(platform::vbOK);
+        if (!taken) boxes.answer(platform::vbOK);
         window->CmdsavePrint->click();
         EXPECT_EQ(window->blnSaved, taken);
         if (!taken) {
-            ASSERT_EQ(boxes.boxes().size(), 2);
-            EXPECT_EQ(boxes.last().prompt, "This voucher not saved");
+            // Refused before the button acts: the cell's box alone.
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_EQ(boxes.last().prompt, testing_support::NotANumberBox("7x"));
             EXPECT_TRUE(window->txtGrid->isVisible());
             EXPECT_EQ(yearCount("Select count(*) from SP"), 1);
             continue;

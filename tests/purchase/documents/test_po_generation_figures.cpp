@@ -3,6 +3,7 @@
 // whole or refused with the reader's box, a minus the keys cannot type is
 // refused pasted, and the order finalised keeps what the grid shows.
 
+#include <QApplication>
 #include <QPushButton>
 
 #include "core/formatting.h"
@@ -104,6 +105,19 @@ TEST_F(PoGenerationFigures, TheFinalisedOrderKeepsTheFiguresShown) {
                 const double qty = cell == Cell::ProductRate ? 26 : t.figure;
                 EXPECT_EQ(orderedLine(1), std::make_pair(qty, rate));
             }
+}
+
+// An order quantity typed over the product's and left open in its cell
+// when Final is clicked: the order keeps the quantity the cell shows.
+TEST_F(PoGenerationFigures, AQuantityLeftOpenInItsCellIsTheOneOrdered) {
+    generateShown([](frmGenPOExpSrc& s) {
+        QApplication::setActiveWindow(&s);
+        ASSERT_EQ(s.Fg->TextMatrix(1, frmGenPOExpSrc::colQty), "26");
+        BoxRecorder noBoxes;
+        testing_support::TypeOverLeftOpen(s.Fg, s.txtGrid, 1, frmGenPOExpSrc::colQty, "9");
+        testing_support::ClickWithMouse(s.cmdFinal);
+    });
+    EXPECT_EQ(orderedLine(1), std::make_pair(9.0, 0.0));
 }
 
 // A quantity whose amount at the line's rate, or a share that makes the
