@@ -51,7 +51,7 @@
 #include <functional>
 #include "bench/bench_setup.h"
 #include "bench/model_rows.h"
-#include "bench/row_tally.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/company_options.h"
@@ -101,6 +101,10 @@ constexpr double kLimitMs = 300.0;
 constexpr int kSalesmen = 25;
 constexpr int kSalesmanGroup = 23;
 
+// The damages this benchmark runs (see main).
+const QStringList kDamages{QStringLiteral("unknown-code"), QStringLiteral("bill-posting-lines"),
+                           QStringLiteral("footer-recalculated")};
+
 struct Options {
     QString folder;
     int runs = 15;
@@ -117,7 +121,7 @@ Options parse(const QStringList& args) {
             o.small = true;
         else if (args[i] == QLatin1String("--purchase-save"))
             o.purchaseSaveOnly = true;
-        else if (!TakeDamageOption(args, &i))
+        else if (!TakeDamageOption(args, &i, kDamages))
             o.folder = args[i];
     }
     return o;
@@ -726,13 +730,11 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
 // counted by table; true when within 3 times with the same rows.
 bool saveWithinBare(const char* what, const std::function<bool()>& save,
                     const sales::BillToSave& bill, const BillRows& rows, int runs) {
-    bench::RowTally saved, written;
-    const bench::Verdict v =
-        bench::Measure(runs, saved.Counted({save}),
-                       written.Counted({[&] { return bareInsert(bill, rows); }, {}, "bare rows"}),
-                       bench::Within(kWithin));
+    const bench::Side bare{[&] { return bareInsert(bill, rows); }, {}, "bare rows"};
+    const bench::RowCheck check = bench::CheckRows({save}, bare);
+    const bench::Verdict v = bench::Measure(runs, {save}, bare, bench::Within(kWithin));
     if (v.failed) std::fprintf(stderr, "%s: a bill could not be saved\n", what);
-    return bench::JudgeRows(what, v, saved, written, rows.text(), kBillTables);
+    return bench::JudgeRows(what, v, check, rows.text(), kBillTables);
 }
 
 // The counter's save of the bill (and the POS screen's under its rules).
@@ -1183,16 +1185,14 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
         b.party = head.partyId = head.cntId = newSupplier(year);
         return b.party > 0;
     };
-    bench::RowTally saved, written;
-    const bench::Side save =
-        saved.Counted({[&] {
-                           const purchase::PurSaveResult r = saver(doc, head);
-                           if (!r.saved)
-                               std::fprintf(stderr, "save failed: %s\n",
-                                            qPrintable(r.failure.error().description));
-                           return r.saved;
-                       },
-                       supplier});
+    const bench::Side save{[&] {
+                               const purchase::PurSaveResult r = saver(doc, head);
+                               if (!r.saved)
+                                   std::fprintf(stderr, "save failed: %s\n",
+                                                qPrintable(r.failure.error().description));
+                               return r.saved;
+                           },
+                           supplier};
     // A first save, not measured, leaves the rows the bare ones are made
     // like.
     if (!supplier() || !save.step()) return false;
@@ -1200,12 +1200,11 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
     bench::Side bare = bench::WrittenBare(
         "bare rows", [&] { return bareSave(doc, b, rows, models); }, "bare rows");
     bare.before = supplier;
-    const bench::Verdict v =
-        bench::Measure(runs, save, written.Counted(bare), bench::Within(kSaveLimit));
+    const bench::RowCheck check = bench::CheckRows(save, bare);
+    const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kSaveLimit));
     const bool typed = footerAsTyped(doc);
     const bool rowsHold = bench::JudgeRows(
-        QStringLiteral("%1 save of %2 lines").arg(QLatin1String(what)).arg(kSaveLines), v, saved,
-        written,
+        QStringLiteral("%1 save of %2 lines").arg(QLatin1String(what)).arg(kSaveLines), v, check,
         QStringLiteral("a new supplier each run, the footer as typed (discount 25.00, tax 60.00, "
                        "add other 15.00, less other 5.40, rounding 0.40): %1; the save looks up "
                        "each rate, source and code row before writing it and records them for "

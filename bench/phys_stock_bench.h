@@ -146,7 +146,7 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
                         },
                         {},
                         "set-wise query"},
-                       {kShowWithin, kShowLimitMs, false});
+                       {kShowWithin, kShowLimitMs, 0});
     const bool shows =
         bench::Judge("physical stock Show", show, SameFigures(shown, direct),
                      QStringLiteral("%1 products, a tenth counted").arg(shown.LastLineRow()));

@@ -270,19 +270,49 @@ struct QueriedLine {
     bool operator==(const QueriedLine&) const = default;
 };
 
+// The codes' balances as the bench reads them, apart from the carry's own
+// statement: one pass over the year's coded lines, each code's moves summed
+// and its last line picked by window functions; the opening stock by code
+// (blank-filled, any case) and the rates of the first purchase or carried
+// line of the code and product joined to it. Only codes with stock left.
+const char* const kCarryBalances =
+    "with moves as ("
+    " select d.SPDetId, d.RetlCode, d.PrdId, d.UnitId, d.Qty3,"
+    " sum(case when s.DocId in (135, 141) then -d.Qty else d.Qty end)"
+    " over (partition by d.RetlCode) as Moved,"
+    " row_number() over (partition by d.RetlCode order by d.SPDetId desc) as FromLast"
+    " from SPDet d join SP s on s.SPId = d.SPId"
+    " where s.NewId = ? and s.OldId = ? and s.DocId in (134, 135, 141, 142, 147)"
+    " and d.RetlCode <> ''),"
+    " opened as (select upper(rtrim(PrdExt1)) as Code, total(Qty) as Qty from OpStk"
+    " where NewId = ? and OldId = ? group by 1),"
+    " firsts as (select upper(trim(d.RetlCode)) as Code, d.PrdId, min(d.SPDetId) as Id"
+    " from SPDet d join SP s on s.SPId = d.SPId where s.DocId in (134, 147) group by 1, 2)"
+    " select m.RetlCode, m.PrdId, m.UnitId, m.Qty3, m.Moved + coalesce(o.Qty, 0),"
+    " r.Rate, r.MRPRate, case when r.SalesRate > 0 then r.SalesRate else r.ExRate end"
+    " from moves m left join opened o on o.Code = upper(rtrim(m.RetlCode))"
+    " left join firsts f on f.Code = upper(trim(m.RetlCode)) and f.PrdId = m.PrdId"
+    " left join SPDet r on r.SPDetId = f.Id"
+    " where m.FromLast = 1 and m.Moved + coalesce(o.Qty, 0) > 0 order by m.RetlCode";
+
 db::Result queryCarryLines(const BuiltYear& year, QList<QueriedLine>* lines) {
     QSqlQuery q;
-    const db::Result read = db::select(db::cnYear, stock::opening::CarryBalancesSql(),
+    const db::Result read = db::select(db::cnYear, QLatin1String(kCarryBalances),
                                        {year.newId, year.oldId, year.newId, year.oldId}, &q);
-    while (read && q.next()) {
-        if (q.value(5).toDouble() <= 0) continue;
-        const double sale =
-            q.value(8).toDouble() > 0 ? q.value(8).toDouble() : q.value(9).toDouble();
+    while (read && q.next())
         lines->append({q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(),
-                       q.value(3).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
-                       q.value(7).toDouble(), sale});
-    }
+                       q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(),
+                       q.value(6).toDouble(), q.value(7).toDouble()});
     return read;
+}
+
+// With --damage carried-line-spoiled one line the carry wrote is given one
+// more piece, as a carry query that miscounts a code would write it.
+void damageCarriedLines(const stock::opening::NextYear& next) {
+    if (BenchDamage() != QLatin1String("carried-line-spoiled")) return;
+    db::PrivateConnection file(next.path);
+    db::exec(file.name(),
+             "update SPDet set Qty = Qty + 1 where SPDetId = (select max(SPDetId) from SPDet)");
 }
 
 db::Result writeCarryBare(const BuiltYear& year, const stock::opening::NextYear& next,
@@ -384,6 +414,7 @@ bool benchCarry(const BuiltYear& year, int runs) {
         "grouped query and bare rows");
     // The carry once, the lines it wrote kept; then both timed in turns.
     const bool carriedOnce = carry.step();
+    damageCarriedLines(next);
     const QList<QueriedLine> written = carriedLines(next);
     const bench::Verdict v = bench::Measure(runs, carry, bare, bench::Within(kCarryWithin));
     const bool same = carriedOnce && written == queried;
@@ -393,7 +424,7 @@ bool benchCarry(const BuiltYear& year, int runs) {
                      static_cast<long long>(queried.size()));
     return bench::Judge(
         QStringLiteral("carry of %1 codes into the next year (CarryStkNxtYr)").arg(carried), v,
-        same);
+        same, QStringLiteral("checked against the bench's own statement of the balances"));
 }
 
 // Every opening-stock rate set to one that no source gives, so that each run
@@ -746,7 +777,8 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(app.arguments());
+    BenchOptions options =
+        ParseBenchOptions(app.arguments(), {QStringLiteral("carried-line-spoiled")});
     PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;

@@ -125,6 +125,10 @@ SelectionQuery SelectedLines(const BillSelection& selection) {
 
 }  // namespace
 
+SelectionQuery SelectedLinesQuery(const BillSelection& selection) {
+    return SelectedLines(selection);
+}
+
 SelectionQuery BillSelectionQuery(const BillSelection& selection) {
     SelectionQuery q = SelectedLines(selection);
     q.sql = QStringLiteral("SELECT %1").arg(QLatin1String(kColumns)) + q.sql +

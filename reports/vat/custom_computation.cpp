@@ -30,19 +30,6 @@ QString LineTaxTypeCode(const QString& taxType) {
     return taxType.left(1);
 }
 
-double CustomLineNet(const BillLine& line) {
-    return Value(line.Qty) * Value(line.Rate) - Value(line.Disc1Val);
-}
-
-void CalcCustomFUR(const BillHeader& header, const BillLine& line, const QString& strTaxType,
-                   CustomAmounts& bill) {
-    if (strTaxType == QLatin1String("All Tax") || strTaxType == LineTaxTypeCode(line.TaxType)) {
-        bill.TypeVal += CustomLineNet(line);
-        bill.TaxVal += Value(line.STVal);
-    }
-    SetCustomBillAmounts(header, bill);
-}
-
 void SetCustomBillAmounts(const BillHeader& header, CustomAmounts& bill) {
     bill.AddVal = Value(header.AddOthVal) + Value(header.TOTVal);
     bill.LessVal = Value(header.LessOthVal) + Value(header.DiscVal);
@@ -59,41 +46,111 @@ bool CustomBillListed(const QString& billTaxType, const QString& strTaxType, boo
     return exciseLayout || strTaxType == QLatin1String("All Tax") || strTaxType == billTaxType;
 }
 
+namespace {
+
+// Each selected bill with its chosen type's value and tax summed over its
+// lines, its line count and its last line's type and rate (the bare columns
+// of max(): those of the bill's last line), grouped along the date index in
+// the walk's order. Summed by the engine, a bill's lines are not each
+// handed over, which took a third of the run.
+const char* const kBillColumns =
+    "SELECT S.SPId, S.DocId, S.DocDate, S.DocPref, S.DocNo, S.BillNo, S.BillDate, S.Act1Id, "
+    "S.Act2Id, S.AddOthVal, S.TOTVal, S.DiscVal, S.LessOthVal, S.RoundUp, count(*), "
+    "total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN coalesce(D.Qty, 0) * "
+    "coalesce(D.Rate, 0) - coalesce(D.Disc1Val, 0) END), "
+    "total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN D.STVal END), "
+    "max(D.SPDetId), D.TaxType, D.STRate";
+
+enum BillColumn {
+    bSpId,
+    bDocId,
+    bDocDate,
+    bDocPref,
+    bDocNo,
+    bBillNo,
+    bBillDate,
+    bAct1Id,
+    bAct2Id,
+    bAddOthVal,
+    bTOTVal,
+    bDiscVal,
+    bLessOthVal,
+    bRoundUp,
+    bLines,
+    bTypeVal,
+    bTaxVal,
+    bLastLine,
+    bLastTaxType,
+    bLastSTRate
+};
+
+std::optional<double> HeaderAmount(const db::RowStatement& row, int col) {
+    if (row.isNull(col)) return std::nullopt;
+    return row.number(col);
+}
+
+void ReadBillHeader(const db::RowStatement& row, BillHeader& h) {
+    h.SpId = static_cast<qint32>(row.number(bSpId));
+    h.DocId = static_cast<int>(row.number(bDocId));
+    h.DocDate = row.text(bDocDate);
+    h.DocPref = row.text(bDocPref);
+    h.DocNo = row.text(bDocNo);
+    h.BillNo = row.text(bBillNo);
+    h.BillDate = row.text(bBillDate);
+    h.Act1Id = static_cast<qint32>(row.number(bAct1Id));
+    h.Act2Id = static_cast<qint32>(row.number(bAct2Id));
+    h.AddOthVal = HeaderAmount(row, bAddOthVal);
+    h.TOTVal = HeaderAmount(row, bTOTVal);
+    h.DiscVal = HeaderAmount(row, bDiscVal);
+    h.LessOthVal = HeaderAmount(row, bLessOthVal);
+    h.RoundUp = HeaderAmount(row, bRoundUp);
+}
+
+}  // namespace
+
 db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
                          const std::function<void(const CustomBill&)>& onBill,
                          CustomAmounts* totals, const std::function<void()>& onLine) {
+    const SelectionQuery lines = SelectedLinesQuery(selection);
+    db::RowStatement row(QString::fromLatin1(db::cnYear),
+                         QLatin1String(kBillColumns) + lines.sql +
+                             QStringLiteral(" GROUP BY S.DocDate, S.SPId"));
+    if (!row.prepared()) return row.prepared();
+    const bool allTax = run.strTaxType == QLatin1String("All Tax");
+    // An empty chosen type takes the lines of no type, as the texts compare.
+    const QString type = run.strTaxType.isNull() ? QStringLiteral("") : run.strTaxType;
+    if (db::Result ran = row.run(QVariantList{allTax, type, allTax, type} + lines.values); !ran)
+        return ran;
     CustomAmounts sums;
     CustomBill bill;
-    BillLine lastLine;
+    BillHeader header;
     PartyLookup parties;
-    SelectionWalk walk;
-    walk.onLine = [&](const BillHeader& header, const BillLine& line) {
-        CalcCustomFUR(header, line, run.strTaxType, bill.amounts);
-        lastLine = line;
-        if (onLine) onLine();
-    };
-    walk.onBillEnd = [&](const BillHeader& header) {
-        bill.taxType = LineTaxTypeCode(lastLine.TaxType);
-        bill.taxPer = QString::number(Value(lastLine.STRate));
-        if (CustomBillListed(bill.taxType, run.strTaxType, run.exciseLayout)) {
-            AddInto(sums, bill.amounts);
-            bill.SpId = header.SpId;
-            bill.DocDate = QDate::fromString(header.DocDate.left(10), Qt::ISODate);
-            bill.DocNo = (header.DocPref + header.DocNo).trimmed();
-            bill.BillNo = header.BillNo.trimmed();
-            bill.BillDate = QDate::fromString(header.BillDate.left(10), Qt::ISODate);
-            const PartyLookup::Party& party = parties.find(PartyAccountOf(header));
-            bill.party = party.name;
-            bill.LSTNo = party.lstNo;
-            bill.CSTNo = party.cstNo;
-            if (onBill) onBill(bill);
-        }
+    for (; row.hasRow(); row.next()) {
+        ReadBillHeader(row, header);
         bill.amounts = CustomAmounts();
-    };
-    db::Result result = WalkBills(selection, walk);
+        bill.amounts.TypeVal = row.number(bTypeVal);
+        bill.amounts.TaxVal = row.number(bTaxVal);
+        SetCustomBillAmounts(header, bill.amounts);
+        if (onLine)
+            for (qint64 n = static_cast<qint64>(row.number(bLines)); n > 0; --n) onLine();
+        bill.taxType = LineTaxTypeCode(row.text(bLastTaxType));
+        bill.taxPer = QString::number(row.number(bLastSTRate));
+        if (!CustomBillListed(bill.taxType, run.strTaxType, run.exciseLayout)) continue;
+        AddInto(sums, bill.amounts);
+        bill.SpId = header.SpId;
+        bill.DocDate = QDate::fromString(header.DocDate.left(10), Qt::ISODate);
+        bill.DocNo = (header.DocPref + header.DocNo).trimmed();
+        bill.BillNo = header.BillNo.trimmed();
+        bill.BillDate = QDate::fromString(header.BillDate.left(10), Qt::ISODate);
+        const PartyLookup::Party& party = parties.find(PartyAccountOf(header));
+        bill.party = party.name;
+        bill.LSTNo = party.lstNo;
+        bill.CSTNo = party.cstNo;
+        if (onBill) onBill(bill);
+    }
     if (totals) *totals = sums;
-    if (result && !parties.lastFailure()) return parties.lastFailure();
-    return result;
+    if (!row.stepped()) return row.stepped();
+    return parties.lastFailure();
 }
 
 }  // namespace reports::vat
