@@ -636,13 +636,17 @@ struct BillRows {
     bool incentives = false;
     // The customer's points row and the rewrite of its category (MRP).
     bool points = false;
+    // The save takes its keys from the year's key counters and moves them
+    // on (MRP).
+    bool keyCounters = false;
 
     QString text() const {
         return QStringLiteral("posting of %1 line%2%3%4")
             .arg(postingLines)
             .arg(QLatin1String(postingLines == 1 ? "" : "s"))
             .arg(QLatin1String(incentives ? ", 20 incentive rows" : ""))
-            .arg(QLatin1String(points ? ", the customer's points row and category" : ""));
+            .arg(QLatin1String(points ? ", the customer's points row and category" : ""))
+            .append(QLatin1String(keyCounters ? ", 7 key counters" : ""));
     }
 };
 
@@ -700,16 +704,28 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
     QSqlQuery posting = db::prepare(
         db::cnYear, QStringLiteral("INSERT INTO File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
                                    "Amt, ChqNo) VALUES (?, ?, 2, 1, '1', 100, '12')"));
-    // With --damage bill-posting-lines every bill's bare rows post four
-    // lines, whatever its save posts.
-    const int postingLines =
-        BenchDamage() == QLatin1String("bill-posting-lines") ? 4 : rows.postingLines;
+    // With --damage bill-posting-lines every bill's bare rows post one line
+    // more than its save.
+    const int postingLines = rows.postingLines + (BenchDamage() == QLatin1String("bill-posting-lines"));
     for (int i = 0; ok && i < postingLines; ++i) ok = db::exec(posting, {file2Id++, file1Id});
     QSqlQuery link = db::prepare(
         db::cnYear, QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, "
                                    "EngnFrTrnId) VALUES (?, 2, ?, ?, ?)"));
     ok = ok && db::exec(link, {mdlId, spId, 1, file1Id}) &&
          db::exec(link, {mdlId + 1, spId, 2, sf1Id});
+    const struct {
+        const char *name, *table, *key;
+    } counters[] = {{"Sp", "SP", "SPId"},         {"SpDet", "SPDet", "SPDetId"},
+                    {"SF1", "SF1", "SF1Id"},      {"SF2", "SF2", "SF2Id"},
+                    {"File1", "File1", "File1Id"}, {"File2", "File2", "File2Id"},
+                    {"MdlsDefM", "MdlsDefM", "MdlDefMId"}};
+    for (const auto& c : counters)
+        if (ok && rows.keyCounters)
+            ok = db::exec(db::cnYear,
+                          QStringLiteral("UPDATE TblIds SET TblId = (SELECT max(%1) FROM %2) "
+                                         "WHERE TblName = ?")
+                              .arg(QLatin1String(c.key), QLatin1String(c.table)),
+                          {QLatin1String(c.name)});
     if (ok && rows.points)
         ok = db::exec(db::cnYear,
                       QStringLiteral("UPDATE CNTCatCur SET CNTSalAmt = CNTSalAmt + 1 WHERE CNTId = "
@@ -731,7 +747,7 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
 bool saveWithinBare(const char* what, const std::function<bool()>& save,
                     const sales::BillToSave& bill, const BillRows& rows, int runs) {
     const bench::Side bare{[&] { return bareInsert(bill, rows); }, {}, "bare rows"};
-    const bench::RowCheck check = bench::CheckRows({save}, bare);
+    const bench::RowCheck check = bench::CheckRows({save}, bare, bench::Compared::ByCount);
     const bench::Verdict v = bench::Measure(runs, {save}, bare, bench::Within(kWithin));
     if (v.failed) std::fprintf(stderr, "%s: a bill could not be saved\n", what);
     return bench::JudgeRows(what, v, check, rows.text(), kBillTables);
@@ -844,7 +860,7 @@ bool run(const BuiltYear& year, int runs) {
         "20-line POS bill", posBill,
         sales::variants::PosSaveRules(sales::variants::PosWindow::Pos, sales::CounterSettings{}),
         {4, false}, runs);
-    const bool mrp = mrpWithinBare(bill, {2, false, true}, runs);
+    const bool mrp = mrpWithinBare(bill, {2, false, true, true}, runs);
     const bool retail = retailWithinBare(bill, {1, false}, runs);
     return counter && pos && mrp && retail;
 }
@@ -1200,7 +1216,7 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
     bench::Side bare = bench::WrittenBare(
         "bare rows", [&] { return bareSave(doc, b, rows, models); }, "bare rows");
     bare.before = supplier;
-    const bench::RowCheck check = bench::CheckRows(save, bare);
+    const bench::RowCheck check = bench::CheckRows(save, bare, bench::Compared::ByCount);
     const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kSaveLimit));
     const bool typed = footerAsTyped(doc);
     const bool rowsHold = bench::JudgeRows(

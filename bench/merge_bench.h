@@ -672,6 +672,13 @@ inline QString ComparedWithSource() {
         .arg(entries);
 }
 
+// The damages of the merged documents (see DamageMergedDocuments).
+inline QStringList DocumentDamages() {
+    return {QStringLiteral("sales-returns-deleted"), QStringLiteral("purchases-deleted"),
+            QStringLiteral("posting-amounts-zero"), QStringLiteral("posting-sides-reversed"),
+            QStringLiteral("postings-to-cash")};
+}
+
 // With --damage, the merged documents spoiled after the merge, to show the
 // comparison with the source failing: "sales-returns-deleted",
 // "purchases-deleted", "posting-amounts-zero", "posting-sides-reversed",
@@ -690,6 +697,7 @@ inline bool DamageMergedDocuments(const Ids& ids) {
             "Delete from SP where DocId = " + kind};
     };
     const QString& damage = BenchDamage();
+    if (damage.isEmpty()) return true;
     if (damage == QLatin1String("sales-returns-deleted")) return RunAll(deleteKind(142), ids);
     if (damage == QLatin1String("purchases-deleted")) return RunAll(deleteKind(134), ids);
     if (damage == QLatin1String("posting-amounts-zero"))

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/bench_setup.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/context.h"
@@ -156,8 +157,9 @@ bool timeReturnSave(const BuiltYear& year, int runs) {
                            },
                            {},
                            "bare rows"};
-    return bench::Judge(QStringLiteral("%1-line purchase return save").arg(kLines),
-                        bench::Measure(runs, save, bare, bench::Within(kWithin)));
+    return bench::JudgeSaveRows(QStringLiteral("%1-line purchase return save").arg(kLines), runs,
+                                save, bare, bench::Within(kWithin), {},
+                                {"SP", "SF1", "SPDet", "SF2", "File1", "File2", "MdlsDefM"});
 }
 
 // The products at or below their minimum level by the grouped query's stocks.
@@ -204,6 +206,9 @@ bench::Side groupedStocks(const BuiltYear& year, QHash<qint32, double>* stocks) 
             "grouped stock query"};
 }
 
+const QString kStocksDiffer = QStringLiteral(
+    "the products proposed or their stocks differ from the bench's own stock statement");
+
 // With --damage stock-miscounted the first product proposed is given one
 // piece more than its stock, as a changed stock function would give it.
 bool StockMiscounted() {
@@ -239,7 +244,8 @@ bool timeGenerate(const BuiltYear& year, int runs) {
                         QStringLiteral("%1 lines; the generation runs the grouped stock query, "
                                        "then reads every product with its unit and the year's "
                                        "rates once, and makes a line of each short product")
-                            .arg(lines.size()));
+                            .arg(lines.size()),
+                        kStocksDiffer);
 }
 
 // The explorer's generation of orders over every group (the levels set by
@@ -263,7 +269,7 @@ bool timeGroupGeneration(const BuiltYear& year, int runs) {
         same =
             same && expected.contains(r.prdId) && qAbs(r.stock - stocks.value(r.prdId, 0)) < 1e-6;
     return bench::Judge("Order generation of all groups from minimum levels", v, same,
-                        QStringLiteral("%1 products").arg(rows.size()));
+                        QStringLiteral("%1 products").arg(rows.size()), kStocksDiffer);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "bench/bench_setup.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/company_options.h"
 #include "core/stock_engine.h"
@@ -154,8 +155,11 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
     // Each run a new date, so that every run adds its rows.
     const int saveRuns = std::min(runs, 5);
     int day = 0;
-    const bench::Verdict save = bench::Measure(
-        saveRuns, {[&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); }},
+    const bool saves = bench::JudgeSaveRows(
+        QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
+            .arg(year.lastPrdId - year.firstPrdId + 1),
+        saveRuns,
+        {[&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); }},
         {[&] {
              const db::Result r =
                  BareRows(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4));
@@ -165,10 +169,7 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
          },
          {},
          "bare rows"},
-        bench::Within(kSaveWithin));
-    const bool saves = bench::Judge(QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
-                                        .arg(year.lastPrdId - year.firstPrdId + 1),
-                                    save);
+        bench::Within(kSaveWithin), {}, {});
     return opens && shows && saves;
 }
 

@@ -212,7 +212,7 @@ bool run(const BuiltYear& year, int runs) {
     }};
     const bench::Side bare = bench::WrittenBare(
         "bare rows", [&] { return bareInvoice(doc, year, accounts); }, "bare rows");
-    const bench::RowCheck check = bench::CheckRows(save, bare);
+    const bench::RowCheck check = bench::CheckRows(save, bare, bench::Compared::ByCount);
     const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kWithin));
     return bench::JudgeRows(QStringLiteral("%1-line cash invoice save").arg(kLines), v, check,
                             QStringLiteral("a posting of 5 lines"),

@@ -36,6 +36,7 @@
 #include "accounts/voucher_renumbering.h"
 #include "accounts/voucher_save.h"
 #include "bench/bench_setup.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/context.h"
 #include "masters/accounts/bill_wise_step.h"
@@ -186,6 +187,18 @@ QList<qint64> settledItems(const accounts::VoucherDocument& d) {
     return items;
 }
 
+// Whether the account keeps its items bill by bill: an asset or liability
+// account; a bank's or an expense's lines adjust no item.
+bool keepsItems(qint32 actId) {
+    QSqlQuery q(db::database(db::cnMst));
+    q.prepare(QStringLiteral("Select ActGrpType from ActMst join ActGrpMst on "
+                             "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActId = ?"));
+    q.addBindValue(actId);
+    return q.exec() && q.next() &&
+           QStringList{QStringLiteral("ASST"), QStringLiteral("LIAB")}.contains(
+               q.value(0).toString());
+}
+
 // A voucher's header and the statement of its lines, bare; the sides and
 // the header's group are the kind's.
 struct BareVoucher {
@@ -227,7 +240,7 @@ db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year
         for (int i = 0; w && i < d.lines.size(); ++i) {
             const accounts::VoucherLine& l = d.lines[i];
             w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
-            if (w)
+            if (w && keepsItems(l.actId))
                 w = db::exec(adjustment, {aga2++, items[i], year.newId, year.oldId, v.file1, v.date,
                                           v.date, v.file1, l.actId, l.amt, l.amt});
         }
@@ -278,7 +291,7 @@ db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year
             "?, 1, 69, 'BARE', ?, ?, ?, ?, 4, ?, '1', ?, '', '')");
         for (const accounts::VoucherLine& l : d.lines) {
             if (w) w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
-            if (w && l.actId != kExpenseAccount)
+            if (w && keepsItems(l.actId))
                 w = db::exec(own, {aga1++, year.newId, year.oldId, v.file1, v.date, v.date, v.file1,
                                    l.actId, l.amt});
         }
@@ -349,43 +362,41 @@ int main(int argc, char** argv) {
     if (!removeBareRows() || !giveOpenItems(year)) return 2;
     const accounts::VoucherDocument doc = receipt(year);
     const QList<qint64> items = settledItems(doc);
-    const bool receiptOk = bench::Judge(
-        QStringLiteral("%1-line receipt save").arg(kLines),
-        bench::Measure(
-            options.runs, savedBy(accounts::ReceiptProfile(), doc),
-            bench::WrittenBare("bare rows", [&] { return bareReceipt(doc, year, items); }),
-            bench::Within(kWithin)),
-        true,
+    const QStringList voucherTables{"File1", "File2", "AgA1", "AgA2"};
+    const bool receiptOk = bench::JudgeSaveRows(
+        QStringLiteral("%1-line receipt save").arg(kLines), options.runs,
+        savedBy(accounts::ReceiptProfile(), doc),
+        bench::WrittenBare("bare rows", [&] { return bareReceipt(doc, year, items); }),
+        bench::Within(kWithin),
         QStringLiteral("the save also reads the parties, their open items and its keys, which "
-                       "the bare rows are handed; its time is the database's"));
+                       "the bare rows are handed; its time is the database's"),
+        voucherTables);
 
     const accounts::VoucherDocument jv = journal(year);
     const qint64 headerItem = items.value(0);
-    const bool journalOk = bench::Judge(
-        QStringLiteral("%1-line journal voucher save").arg(kLines),
-        bench::Measure(
-            options.runs, savedBy(accounts::JournalProfile(), jv),
-            bench::WrittenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
-            bench::Within(kWithin)),
-        true,
+    const bool journalOk = bench::JudgeSaveRows(
+        QStringLiteral("%1-line journal voucher save").arg(kLines), options.runs,
+        savedBy(accounts::JournalProfile(), jv),
+        bench::WrittenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
+        bench::Within(kWithin),
         QStringLiteral("the save also reads the parties, the header party's open items and "
-                       "its keys, which the bare rows are handed"));
+                       "its keys, which the bare rows are handed"),
+        voucherTables);
 
     accounts::RenumberRequest sales;
     sales.documents = true;
     if (!accounts::GroupKinds(accounts::DocumentGroups().value(0).codes, &sales.kinds)) return 2;
     const int runs = std::min(options.runs, kRenumberRuns);
-    const bool renumberOk = bench::Judge(
-        "renumbering of the sales invoices",
-        bench::Measure(
-            runs, {[&] {
-                const accounts::RenumberOutcome out = accounts::Renumber(sales);
-                if (!out.ok())
-                    std::fprintf(stderr, "renumbering failed: %s\n",
-                                 qPrintable(out.result.error().description));
-                return out.ok();
-            }},
-            bench::WrittenBare("bare updates", [&] { return bareRenumbering(sales.kinds, year); }),
-            bench::Within(kWithin)));
+    const bool renumberOk = bench::JudgeSaveRows(
+        "renumbering of the sales invoices", runs,
+        {[&] {
+            const accounts::RenumberOutcome out = accounts::Renumber(sales);
+            if (!out.ok())
+                std::fprintf(stderr, "renumbering failed: %s\n",
+                             qPrintable(out.result.error().description));
+            return out.ok();
+        }},
+        bench::WrittenBare("bare updates", [&] { return bareRenumbering(sales.kinds, year); }),
+        bench::Within(kWithin), {}, {"SP", "SF1", "File1"});
     return windowOk && paymentOk && receiptOk && journalOk && renumberOk ? 0 : 1;
 }
