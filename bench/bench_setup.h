@@ -68,8 +68,7 @@ inline bool TakeDamageOption(const QStringList& args, int* i, const QStringList&
     if (args[*i] != QLatin1String("--damage")) return false;
     const QString name = *i + 1 < args.size() ? args[++*i] : QString();
     if (!known.contains(name)) {
-        std::fprintf(stderr, "unknown damage \"%s\"; this benchmark knows: %s\n",
-                     qPrintable(name),
+        std::fprintf(stderr, "unknown damage \"%s\"; this benchmark knows: %s\n", qPrintable(name),
                      known.isEmpty() ? "none" : qPrintable(known.join(QStringLiteral(", "))));
         std::exit(2);
     }

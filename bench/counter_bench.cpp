@@ -706,7 +706,8 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
                                    "Amt, ChqNo) VALUES (?, ?, 2, 1, '1', 100, '12')"));
     // With --damage bill-posting-lines every bill's bare rows post one line
     // more than its save.
-    const int postingLines = rows.postingLines + (BenchDamage() == QLatin1String("bill-posting-lines"));
+    const int postingLines =
+        rows.postingLines + (BenchDamage() == QLatin1String("bill-posting-lines"));
     for (int i = 0; ok && i < postingLines; ++i) ok = db::exec(posting, {file2Id++, file1Id});
     QSqlQuery link = db::prepare(
         db::cnYear, QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, "
@@ -715,9 +716,12 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
          db::exec(link, {mdlId + 1, spId, 2, sf1Id});
     const struct {
         const char *name, *table, *key;
-    } counters[] = {{"Sp", "SP", "SPId"},         {"SpDet", "SPDet", "SPDetId"},
-                    {"SF1", "SF1", "SF1Id"},      {"SF2", "SF2", "SF2Id"},
-                    {"File1", "File1", "File1Id"}, {"File2", "File2", "File2Id"},
+    } counters[] = {{"Sp", "SP", "SPId"},
+                    {"SpDet", "SPDet", "SPDetId"},
+                    {"SF1", "SF1", "SF1Id"},
+                    {"SF2", "SF2", "SF2Id"},
+                    {"File1", "File1", "File1Id"},
+                    {"File2", "File2", "File2Id"},
                     {"MdlsDefM", "MdlsDefM", "MdlDefMId"}};
     for (const auto& c : counters)
         if (ok && rows.keyCounters)

@@ -277,8 +277,7 @@ bool timeGroupGeneration(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options =
-        ParseBenchOptions(app.arguments(), {QStringLiteral("stock-miscounted")});
+    BenchOptions options = ParseBenchOptions(app.arguments(), {QStringLiteral("stock-miscounted")});
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};

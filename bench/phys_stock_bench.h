@@ -158,8 +158,7 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
     const bool saves = bench::JudgeSaveRows(
         QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
             .arg(year.lastPrdId - year.firstPrdId + 1),
-        saveRuns,
-        {[&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); }},
+        saveRuns, {[&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); }},
         {[&] {
              const db::Result r =
                  BareRows(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4));

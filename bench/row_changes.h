@@ -95,8 +95,8 @@ class ChangeLog {
             };
             QMap<QString, QMap<qint64, Touched>> touched;
             QSqlQuery q(platform::db::database(cn));
-            if (!q.exec(QStringLiteral(
-                    "SELECT tbl, op, rid, entry FROM temp.bench_log WHERE seq > %1 ORDER BY seq")
+            if (!q.exec(QStringLiteral("SELECT tbl, op, rid, entry FROM temp.bench_log WHERE seq > "
+                                       "%1 ORDER BY seq")
                             .arg(after.value(cn))))
                 continue;
             while (q.next()) {
@@ -260,7 +260,8 @@ inline QString ChangesText(const RunChanges& changes, const QStringList& order) 
     for (const QString& table : tables) {
         const TableChanges t = changes.value(table);
         QString part = table;
-        if (t.inserted || (!t.updated && !t.deleted)) part += QStringLiteral(" +%1").arg(t.inserted);
+        if (t.inserted || (!t.updated && !t.deleted))
+            part += QStringLiteral(" +%1").arg(t.inserted);
         if (t.updated) part += QStringLiteral(" ~%1").arg(t.updated);
         if (t.deleted) part += QStringLiteral(" -%1").arg(t.deleted);
         parts << part;
@@ -312,13 +313,12 @@ inline bool JudgeRows(const QString& name, const Verdict& v, const RowCheck& che
                       const QString& note, const QStringList& order) {
     const QString differ = DifferingChanges(check);
     const bool same = !v.failed && check.ran && differ.isEmpty();
-    const bool holds = Judge(name, v, same, note,
-                             check.ran ? QStringLiteral("rows differ by table%1: %2")
-                                             .arg(QLatin1String(check.compared == Compared::ByValue
-                                                                    ? " and value"
-                                                                    : ""),
-                                                  differ)
-                                       : QStringLiteral("the rows could not be recorded"));
+    const bool holds = Judge(
+        name, v, same, note,
+        check.ran ? QStringLiteral("rows differ by table%1: %2")
+                        .arg(QLatin1String(check.compared == Compared::ByValue ? " and value" : ""),
+                             differ)
+                  : QStringLiteral("the rows could not be recorded"));
     std::printf("  rows of a run (+ added, ~ changed, - removed), compared %s: %s\n",
                 check.compared == Compared::ByValue ? "value for value" : "by count",
                 qPrintable(ChangesText(check.program, order)));

@@ -418,8 +418,7 @@ bool benchCarry(const BuiltYear& year, int runs) {
     const bool same = carriedOnce && written == queried;
     if (!same)
         std::printf("  the carry wrote %lld lines, the bench's statement gives %lld: they differ\n",
-                    static_cast<long long>(written.size()),
-                    static_cast<long long>(queried.size()));
+                    static_cast<long long>(written.size()), static_cast<long long>(queried.size()));
     return bench::Judge(
         QStringLiteral("carry of %1 codes into the next year (CarryStkNxtYr)").arg(carried), v,
         same, QStringLiteral("checked against the bench's own statement of the balances"));
@@ -764,7 +763,8 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
         runs, save,
         bench::WrittenBare(
             "bare conversion rows", [&] { return bareConversionRows(doc, year); }, "bare rows"),
-        bench::Within(kWithin), {}, {"SP", "SF1", "SPDet", "SF2", "MdlsDefM", "CDMst", "PrtyWRate"});
+        bench::Within(kWithin), {},
+        {"SP", "SF1", "SPDet", "SF2", "MdlsDefM", "CDMst", "PrtyWRate"});
     db::exec(db::cnSys, "update NewMst set NewRes1 = ? where NewId = ?", {before, year.newId});
     return holds;
 }

@@ -48,63 +48,25 @@ bool CustomBillListed(const QString& billTaxType, const QString& strTaxType, boo
 
 namespace {
 
-// Each selected bill with its chosen type's value and tax summed over its
-// lines, its line count and its last line's type and rate (the bare columns
-// of max(): those of the bill's last line), grouped along the date index in
-// the walk's order. Summed by the engine, a bill's lines are not each
-// handed over, which took a third of the run.
-const char* const kBillColumns =
-    "SELECT S.SPId, S.DocId, S.DocDate, S.DocPref, S.DocNo, S.BillNo, S.BillDate, S.Act1Id, "
-    "S.Act2Id, S.AddOthVal, S.TOTVal, S.DiscVal, S.LessOthVal, S.RoundUp, count(*), "
-    "total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN coalesce(D.Qty, 0) * "
-    "coalesce(D.Rate, 0) - coalesce(D.Disc1Val, 0) END), "
+// Each selected bill's header, then its chosen type's value and tax summed
+// over its lines, its line count and its last line's type and rate (the
+// bare columns of max(): those of the bill's last line), grouped along the
+// date index in the walk's order. Summed by the engine, a bill's lines are
+// not each handed over, which took a third of the run.
+const char* const kBillSums =
+    "count(*), total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN "
+    "coalesce(D.Qty, 0) * coalesce(D.Rate, 0) - coalesce(D.Disc1Val, 0) END), "
     "total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN D.STVal END), "
     "max(D.SPDetId), D.TaxType, D.STRate";
 
-enum BillColumn {
-    bSpId,
-    bDocId,
-    bDocDate,
-    bDocPref,
-    bDocNo,
-    bBillNo,
-    bBillDate,
-    bAct1Id,
-    bAct2Id,
-    bAddOthVal,
-    bTOTVal,
-    bDiscVal,
-    bLessOthVal,
-    bRoundUp,
-    bLines,
+enum BillSum {
+    bLines = kBillHeaderColumnCount,
     bTypeVal,
     bTaxVal,
     bLastLine,
     bLastTaxType,
     bLastSTRate
 };
-
-std::optional<double> HeaderAmount(const db::RowStatement& row, int col) {
-    if (row.isNull(col)) return std::nullopt;
-    return row.number(col);
-}
-
-void ReadBillHeader(const db::RowStatement& row, BillHeader& h) {
-    h.SpId = static_cast<qint32>(row.number(bSpId));
-    h.DocId = static_cast<int>(row.number(bDocId));
-    h.DocDate = row.text(bDocDate);
-    h.DocPref = row.text(bDocPref);
-    h.DocNo = row.text(bDocNo);
-    h.BillNo = row.text(bBillNo);
-    h.BillDate = row.text(bBillDate);
-    h.Act1Id = static_cast<qint32>(row.number(bAct1Id));
-    h.Act2Id = static_cast<qint32>(row.number(bAct2Id));
-    h.AddOthVal = HeaderAmount(row, bAddOthVal);
-    h.TOTVal = HeaderAmount(row, bTOTVal);
-    h.DiscVal = HeaderAmount(row, bDiscVal);
-    h.LessOthVal = HeaderAmount(row, bLessOthVal);
-    h.RoundUp = HeaderAmount(row, bRoundUp);
-}
 
 }  // namespace
 
@@ -113,8 +75,9 @@ db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
                          CustomAmounts* totals, const std::function<void()>& onLine) {
     const SelectionQuery lines = SelectedLinesQuery(selection);
     db::RowStatement row(QString::fromLatin1(db::cnYear),
-                         QLatin1String(kBillColumns) + lines.sql +
-                             QStringLiteral(" GROUP BY S.DocDate, S.SPId"));
+                         QStringLiteral("SELECT %1, %2")
+                                 .arg(QLatin1String(kBillHeaderColumns), QLatin1String(kBillSums)) +
+                             lines.sql + QStringLiteral(" GROUP BY S.DocDate, S.SPId"));
     if (!row.prepared()) return row.prepared();
     const bool allTax = run.strTaxType == QLatin1String("All Tax");
     // An empty chosen type takes the lines of no type, as the texts compare.
