@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -152,9 +153,17 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
         bench::Judge("physical stock Show", show, SameFigures(shown, direct),
                      QStringLiteral("%1 products, a tenth counted").arg(shown.LastLineRow()));
 
-    // Each run a new date, so that every run adds its rows.
+    // Each run a new date, after those of earlier runs on the folder, so that
+    // every run adds its rows.
     const int saveRuns = std::min(runs, 5);
     int day = 0;
+    QSqlQuery taken(db::database(db::cnYear));
+    if (taken.exec(QStringLiteral("select max(substr(DocDate, 1, 10)) from PhysStk where DocId = "
+                                  "198 and DocDate < '%1'")
+                       .arg(platform::vb::StoredDate(date))) &&
+        taken.next() && !taken.value(0).isNull())
+        day = std::max<qint64>(
+            0, year.yearStart.daysTo(QDate::fromString(taken.value(0).toString(), Qt::ISODate)));
     const bool saves = bench::JudgeSaveRows(
         QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
             .arg(year.lastPrdId - year.firstPrdId + 1),

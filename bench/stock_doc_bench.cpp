@@ -661,15 +661,26 @@ db::Result bareConversionRates(const stock::conversion::ConvDocument& doc, const
                                      "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, "
                                      "ActId, PurRate, MRP, SalRate, RateDate) values (?, ?, ?, "
                                      "'2', 0, ?, ?, 0, ?)");
+        QSqlQuery rerate = db::prepare(db::cnMst,
+                                       "update PrtyWRate set PurRate = ?, MRP = ?, SalRate = 0 "
+                                       "where PrtyWRateId = (select max(PrtyWRateId) from "
+                                       "PrtyWRate where NewId = ? and PrdId = ? and RateType = "
+                                       "'2' and ActId = 0 and RateDate = ?)");
         QSqlQuery source = db::prepare(db::cnMst,
                                        "insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, "
-                                       "ActId, SupplCode) values (?, ?, ?, 0, '')");
+                                       "ActId, SupplCode) select ?, ?, ?, 0, '' where not exists "
+                                       "(select 1 from PrdSource where PrdId = ? and ActId = 0)");
+        // A product's rate of the day is rewritten and its source kept
+        // where an earlier save left them, as the save does.
         db::Result w;
         for (int row = 1; w && row <= doc.FilledRows(); ++row) {
             const ConvLine& l = doc.line(row);
-            w = db::exec(rate,
-                         {rateId++, year.newId, l.num(ccPrdId), l.num(ccRate), l.num(ccMRP), date});
-            if (w) w = db::exec(source, {sourceId++, date, l.num(ccPrdId)});
+            w = db::exec(rerate, {l.num(ccRate), l.num(ccMRP), year.newId, l.num(ccPrdId), date});
+            if (w && rerate.numRowsAffected() == 0)
+                w = db::exec(rate, {rateId++, year.newId, l.num(ccPrdId), l.num(ccRate),
+                                    l.num(ccMRP), date});
+            if (w) w = db::exec(source, {sourceId, date, l.num(ccPrdId), l.num(ccPrdId)});
+            if (w && source.numRowsAffected() > 0) ++sourceId;
         }
         return w;
     });

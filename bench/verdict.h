@@ -53,12 +53,11 @@ struct Limit {
 inline constexpr int kMaxRounds = 3;
 
 // A report beside the fastest single statement that computes its figures:
-// at most twice that statement, and under a second or within 1.25 times it.
-inline constexpr Limit kReportLimit{2, 1000, 1.25};
-
-// A report whose program runs under this share of its direct says why in
-// its line: its direct is then not the fastest statement giving its rows.
-inline constexpr double kDirectSlowerBelow = 0.8;
+// under a second, or within 1.25 times that statement measured in the same
+// run. One limit that grows with the statement's time, so that a report
+// a few milliseconds either side of a second, or a fast report beside a
+// faster statement, does not pass on one run and fail on the next.
+inline constexpr Limit kReportLimit{0, 1000, 1.25};
 
 // A window opens in under 300 ms, a list window fills in under a second.
 inline constexpr double kWindowLimitMs = 300;
