@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QHash>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "bench/bench_setup.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/company_options.h"
 #include "core/stock_engine.h"
@@ -146,15 +148,25 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
                         },
                         {},
                         "set-wise query"},
-                       {kShowWithin, kShowLimitMs, false});
+                       {kShowWithin, kShowLimitMs, 0});
     const bool shows =
         bench::Judge("physical stock Show", show, SameFigures(shown, direct),
                      QStringLiteral("%1 products, a tenth counted").arg(shown.LastLineRow()));
 
-    // Each run a new date, so that every run adds its rows.
+    // Each run a new date, after those of earlier runs on the folder, so that
+    // every run adds its rows.
     const int saveRuns = std::min(runs, 5);
     int day = 0;
-    const bench::Verdict save = bench::Measure(
+    QSqlQuery taken(db::database(db::cnYear));
+    if (taken.exec(QStringLiteral("select max(substr(DocDate, 1, 10)) from PhysStk where DocId = "
+                                  "198 and DocDate < '%1'")
+                       .arg(platform::vb::StoredDate(date))) &&
+        taken.next() && !taken.value(0).isNull())
+        day = std::max<qint64>(
+            0, year.yearStart.daysTo(QDate::fromString(taken.value(0).toString(), Qt::ISODate)));
+    const bool saves = bench::JudgeSaveRows(
+        QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
+            .arg(year.lastPrdId - year.firstPrdId + 1),
         saveRuns, {[&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); }},
         {[&] {
              const db::Result r =
@@ -165,10 +177,7 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
          },
          {},
          "bare rows"},
-        bench::Within(kSaveWithin));
-    const bool saves = bench::Judge(QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
-                                        .arg(year.lastPrdId - year.firstPrdId + 1),
-                                    save);
+        bench::Within(kSaveWithin), {}, {});
     return opens && shows && saves;
 }
 
