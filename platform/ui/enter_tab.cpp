@@ -587,6 +587,12 @@ bool FocusGoesToFrameOf(const QWidget* control) {
     return next && next != control && next->isAncestorOf(control);
 }
 
+QWidget* WorkWindowOf(QWidget* control) {
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return w;
+    return control;
+}
+
 bool KeepsEnter(const QWidget* control) {
     return Tag(control) == QLatin1String("NOENTER");
 }

@@ -10,4 +10,8 @@ namespace platform {
 // Whether the focus that the control is losing goes to a widget around it.
 bool FocusGoesToFrameOf(const QWidget* control);
 
+// The window a control works in: its child window inside the main window,
+// or the window of its own (a dialog, a screen shown alone).
+QWidget* WorkWindowOf(QWidget* control);
+
 }  // namespace platform

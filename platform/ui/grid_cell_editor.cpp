@@ -78,12 +78,6 @@ void MarkCurrentCell(FlexGrid* grid) {
                      });
 }
 
-QWidget* WorkWindowOf(QWidget* control) {
-    for (QWidget* w = control; w; w = w->parentWidget())
-        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return w;
-    return control;
-}
-
 namespace {
 
 // Set while the open editors hand their texts over: a box one shows, or a

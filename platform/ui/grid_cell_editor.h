@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+
 #include <QPointer>
+#include "platform/ui/focus_frame.h"
 
 class QAbstractButton;
 class QKeyEvent;
@@ -54,10 +56,6 @@ void FilterTypedKeys(QLineEdit* box, CellKeys keys);
 // Lays the editor over the grid's current cell: its left, top and width,
 // and its height too when withHeight.
 void PlaceOverCurrentCell(QWidget* editor, const FlexGrid* grid, bool withHeight = true);
-
-// The window a control works in: its child window inside the main window,
-// or the window of its own (a dialog, a screen shown alone).
-QWidget* WorkWindowOf(QWidget* control);
 
 // Before a command of the window acts: every cell editor of the window that
 // still holds a typed text hands it to its screen as Enter does. False when

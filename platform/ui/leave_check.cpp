@@ -66,7 +66,8 @@ bool isMenu(const QObject* object) {
 
 // The control keeps the focus while the menus have it: it learns nothing of
 // the menu taking it or giving it back. Only when the focus goes on from the
-// menus to another control is it told that it was left, as the user left it.
+// menus to another control of its window is it told that it was left, as the
+// user left it.
 class MenusAreNotLeaving : public QObject {
   public:
     explicit MenusAreNotLeaving(QObject* owner) : QObject(owner) { qApp->installEventFilter(this); }
@@ -85,7 +86,11 @@ class MenusAreNotLeaving : public QObject {
         }
         const QPointer<QWidget> kept = std::exchange(kept_, nullptr);
         if (kept == watched) return menuFocusReason(focus->reason());
-        if (kept) {
+        // A menu item that opens or raises another window leaves the control
+        // where it was, in its own window: it is checked when the user comes
+        // back and moves on from it, as a window changed by the mouse leaves
+        // it.
+        if (kept && WorkWindowOf(kept) == WorkWindowOf(static_cast<QWidget*>(watched))) {
             QFocusEvent left(QEvent::FocusOut, focus->reason());
             QCoreApplication::sendEvent(kept, &left);
         }
