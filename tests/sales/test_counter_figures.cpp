@@ -84,6 +84,23 @@ class CounterFigures : public ScanWindow {
         w.Fg->setFocus();
         QTest::keyClick(w.Fg, Qt::Key_F5);
     }
+    // Line 1 given 3 packs of 0.125 by F5 and F12.
+    void threeEighths(FrmSalCounterTP& w) {
+        boxes.clear();
+        boxes.answer(platform::vbOK);  // "Record saved."
+        packsByF5(w, [](FrmPackQty& d) {
+            d.show();
+            testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 1, "3");
+            testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 2, "0.125");
+            QTest::keyClick(d.fg, Qt::Key_F12);
+        });
+        ASSERT_EQ(cell(w, 1, colQty), "0.375");
+        ASSERT_EQ(cell(w, 1, colPack), "3.00");
+    }
+    QString lastBill(const char* sql) {
+        return scalar(db::cnYear, QString(sql) + " WHERE SPId = (SELECT max(SPId) FROM SP)")
+            .toString();
+    }
     static void paste(FrmSalCounterTP& w, int col, const QString& text) {
         testing_support::PasteIntoCell(w.Fg, w.txtGrid, 1, col, text);
     }
@@ -482,22 +499,10 @@ TEST_F(CounterFigures, ABreakUpTheLineRefusesLeavesTheEarlierOne) {
     } cases[] = {{"10000000000", kWorkedOut},
                  {"0", "Quantity can not be zero."},
                  {"", "Quantity can not be zero."}};
-    const auto lastBill = [this](const char* sql) {
-        return scalar(db::cnYear, QString(sql) + " WHERE SPId = (SELECT max(SPId) FROM SP)")
-            .toString();
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.perPack);
         typeAt(w, 1, colRetlCode, "SOAP1");
-        boxes.clear();
-        boxes.answer(platform::vbOK);  // "Record saved."
-        packsByF5(w, [](FrmPackQty& d) {
-            d.show();
-            testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 1, "3");
-            testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 2, "0.125");
-            QTest::keyClick(d.fg, Qt::Key_F12);
-        });
-        ASSERT_EQ(cell(w, 1, colQty), "0.375");
+        threeEighths(w);
         boxes.clear();
         boxes.answer(platform::vbOK);
         bool keptOpen = false;
@@ -520,6 +525,31 @@ TEST_F(CounterFigures, ABreakUpTheLineRefusesLeavesTheEarlierOne) {
         EXPECT_EQ(lastBill("SELECT Qty || '/' || Qty4 FROM SPDet"), "0.375/3.0");
         EXPECT_EQ(lastBill("SELECT group_concat(Qty1 || '/' || Qty2) FROM SPDetQty"), "3.0/0.125");
     }
+}
+
+// The break-up emptied and taken: the line has no packs any more and keeps
+// its quantity, and the bill is saved without pack rows.
+TEST_F(CounterFigures, AnEmptyBreakUpTakesTheLinesPacksAway) {
+    enterPacks();
+    saveWithoutPrinting();
+    soap = product("SOAP");
+    batch("SOAP1", soap, "SOAP", {.salRate = 40, .mrp = 50});
+    FrmSalCounterTP& w = open();
+    typeAt(w, 1, colRetlCode, "SOAP1");
+    threeEighths(w);
+    boxes.clear();
+    boxes.answer(platform::vbOK);
+    packsByF5(w, [](FrmPackQty& d) {
+        d.show();
+        testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 1, "");
+        QTest::keyClick(d.fg, Qt::Key_F12);
+    });
+    EXPECT_EQ(boxes.last().prompt, "Record saved.");
+    EXPECT_EQ(cell(w, 1, colPack), "");
+    EXPECT_EQ(cell(w, 1, colQty), "0.375");
+    w.CmdSave->click();
+    EXPECT_EQ(lastBill("SELECT Qty || '/' || Qty4 FROM SPDet"), "0.375/0.0");
+    EXPECT_EQ(lastBill("SELECT count(*) FROM SPDetQty"), "0");
 }
 
 // Credit days typed past the last date the due date picker holds are
