@@ -103,10 +103,7 @@ TEST_F(Codes, AScannedCodeTakesThePurchaseRateNotASalesReturnsRate) {
 // product comes from the retail code master, without the return's rate.
 TEST_F(Codes, ACodeOnlyReturnedThisYearTakesItsProductFromTheCodeMaster) {
     openLines(6);
-    const qint32 soap = product("Soap", "S1");
-    batch(142, "2024-04-05", soap, "R1", {{"Rate", 40}, {"MRPRate", 40}});
-    AddRow(db::cnCD, "CDMst", "CDId",
-           {{"NewId", newId}, {"RetlCode", "R1"}, {"PrdId", soap}, {"PrdName", "Soap"}});
+    const qint32 soap = codeOnlyReturned();
     EXPECT_TRUE(entry->ChkCodeEntry(1, "R1"));
     EXPECT_EQ(cell(1, kPrdId), QString::number(soap));
     EXPECT_EQ(cell(1, kRate), "");
@@ -151,10 +148,7 @@ TEST_F(CodesLastYear, ACodeOnlyInLastYearsBatchesFillsFromThemAndMovesRight) {
 // line is never left empty.
 TEST_F(CodesLastYear, ACodeOnlyReturnedThisYearAndNotLastYearTakesTheCodeMasters) {
     openLines(6);
-    const qint32 soap = product("Soap", "S1");
-    batch(142, "2024-04-05", soap, "R1", {{"Rate", 40}, {"MRPRate", 40}});
-    AddRow(db::cnCD, "CDMst", "CDId",
-           {{"NewId", newId}, {"RetlCode", "R1"}, {"PrdId", soap}, {"PrdName", "Soap"}});
+    const qint32 soap = codeOnlyReturned();
     EXPECT_TRUE(entry->ChkCodeEntry(1, "R1"));
     openLastYear();
     EXPECT_TRUE(entry->ChkCodeEntry(2, "R1"));

@@ -84,6 +84,15 @@ class CounterFigures : public ScanWindow {
         w.Fg->setFocus();
         QTest::keyClick(w.Fg, Qt::Key_F5);
     }
+    // A cash bill that enters packs, saved without printing, and SOAP1 at
+    // 40 to scan.
+    FrmSalCounterTP& packCounter() {
+        enterPacks();
+        saveWithoutPrinting();
+        soap = product("SOAP");
+        batch("SOAP1", soap, "SOAP", {.salRate = 40, .mrp = 50});
+        return open();
+    }
     // Line 1 given 3 packs of 0.125 by F5 and F12.
     void threeEighths(FrmSalCounterTP& w) {
         boxes.clear();
@@ -488,11 +497,7 @@ TEST_F(CounterFigures, PacksGiveTheLineTheirQuantityAndTheAmountFromIt) {
 // says why, and nothing is written: the line keeps its earlier packs, and
 // the bill saved keeps packs that come to the line's quantity.
 TEST_F(CounterFigures, ABreakUpTheLineRefusesLeavesTheEarlierOne) {
-    enterPacks();
-    saveWithoutPrinting();
-    soap = product("SOAP");
-    batch("SOAP1", soap, "SOAP", {.salRate = 40, .mrp = 50});
-    FrmSalCounterTP& w = open();
+    FrmSalCounterTP& w = packCounter();
     const struct {
         const char* perPack;
         QString box;
@@ -530,11 +535,7 @@ TEST_F(CounterFigures, ABreakUpTheLineRefusesLeavesTheEarlierOne) {
 // The break-up emptied and taken: the line has no packs any more and keeps
 // its quantity, and the bill is saved without pack rows.
 TEST_F(CounterFigures, AnEmptyBreakUpTakesTheLinesPacksAway) {
-    enterPacks();
-    saveWithoutPrinting();
-    soap = product("SOAP");
-    batch("SOAP1", soap, "SOAP", {.salRate = 40, .mrp = 50});
-    FrmSalCounterTP& w = open();
+    FrmSalCounterTP& w = packCounter();
     typeAt(w, 1, colRetlCode, "SOAP1");
     threeEighths(w);
     boxes.clear();
