@@ -412,7 +412,8 @@ class FrmSalCounterTP : public QWidget,
     bool checksStock() const;
     bool stockAllows(double qty, double stock, const QString& title);
     BillLine gridLine(int row) const;
-    void putGridLine(int row, const BillLine& line);
+    void putGridLine(int row, const BillLine& given);
+    BillLine withPacksInStep(int row, BillLine line);
     bool lineFits(int row, const BillLine& line);
     LineRequest lineRequest() const;
     int rateType() const;

@@ -255,11 +255,33 @@ BillLine FrmSalCounterTP::gridLine(int row) const {
 }
 
 // The grid shows the document's lines: both take the line.
-void FrmSalCounterTP::putGridLine(int row, const BillLine& line) {
+void FrmSalCounterTP::putGridLine(int row, const BillLine& given) {
+    const BillLine line = withPacksInStep(row, given);
     for (int col = 1; col < kGridCols; ++col)
         if (Fg->TextMatrix(row, col) != line.text(col)) Fg->setTextMatrix(row, col, line.text(col));
     while (doc_.lines.size() < row) doc_.lines.append(BillLine{});
     doc_.lines[row - 1] = gridLine(row);
+}
+
+// A line's packs stand for its quantity. When its product or quantity
+// changes any other way than by the pack dialog (a typed quantity, a
+// repeated scan, another product on it), packs that no longer come to its
+// quantity are removed and its Pack column emptied, so what it shows is
+// what the bill saves.
+BillLine FrmSalCounterTP::withPacksInStep(int row, BillLine line) {
+    const bool hadPacks = core::NumVal(Fg->TextMatrix(row, colPack)) != 0;
+    if (!hadPacks && CellNumber(line, colPack) == 0) return line;
+    const bool sameProduct = line.text(colPrdId) == Fg->TextMatrix(row, colPrdId);
+    if (sameProduct && line.text(colQty) == Fg->TextMatrix(row, colQty)) return line;
+    const PackLine packs{intTempLanId_, static_cast<qint16>(core::NumVal(Fg->TextMatrix(row, 0))),
+                         static_cast<qint16>(blnNew ? intNewTempId_ : 0), lngTrnId};
+    db::Result read;
+    const QList<PackRow> rows = ReadPackRows(packs, &read);
+    validatingBox(read);
+    if (sameProduct && PacksMakeUp(rows, CellNumber(line, colQty))) return line;
+    if (!rows.isEmpty()) validatingBox(ReplacePackRows(packs, 0, {}));
+    line.set(colPack, QString());
+    return line;
 }
 
 // A line worked out from a typed figure is kept only while its figures, and

@@ -553,6 +553,66 @@ TEST_F(CounterFigures, AnEmptyBreakUpTakesTheLinesPacksAway) {
     EXPECT_EQ(lastBill("SELECT count(*) FROM SPDetQty"), "0");
 }
 
+// A quantity typed over a line's packs, or a repeated scan adding one to
+// it, leaves no break-up behind: the line shows no packs, and the bill saves
+// the quantity it shows without pack rows.
+TEST_F(CounterFigures, AQuantityChangedOtherwiseThanByPacksTakesThemAway) {
+    FrmSalCounterTP& w = packCounter();
+    const struct {
+        const char* how;
+        int row;
+        int col;
+        const char* text;
+        const char* qty;
+    } cases[] = {{"typed", 1, colQty, "5", "5"},
+                 {"scanned again", 2, colRetlCode, "SOAP1", "1.375"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        typeAt(w, 1, colRetlCode, "SOAP1");
+        threeEighths(w);
+        typeAt(w, c.row, c.col, c.text);
+        EXPECT_EQ(cell(w, 1, colQty), c.qty);
+        EXPECT_EQ(cell(w, 1, colPack), "");
+        boxes.clear();
+        w.CmdSave->click();
+        EXPECT_EQ(lastBill("SELECT group_concat(Qty || '/' || Qty4) FROM SPDet"),
+                  QString(c.qty) + (QString(c.qty).contains('.') ? "/0.0" : ".0/0.0"));
+        EXPECT_EQ(lastBill("SELECT count(*) FROM SPDetQty"), "0");
+    }
+}
+
+// A saved bill shown and changed: saved again as it is, its packs stay;
+// its line's quantity typed anew, the packs go with the change.
+TEST_F(CounterFigures, ASavedBillKeepsItsPacksUntilItsQuantityIsChanged) {
+    FrmSalCounterTP& w = packCounter();
+    typeAt(w, 1, colRetlCode, "SOAP1");
+    threeEighths(w);
+    w.CmdSave->click();
+    const qint32 bill = scalar(db::cnYear, "SELECT max(SPId) FROM SP").toInt();
+    const struct {
+        const char* qty;  // typed into the line; nullptr: nothing changed
+        const char* saved;
+        const char* packRows;
+    } cases[] = {{nullptr, "0.375/3.0", "3.0/0.125"}, {"2", "2.0/0.0", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qty ? c.qty : "unchanged");
+        ASSERT_TRUE(testing_support::ActivateAgain(&w));  // after the payment dialog
+        w.DispDoc(bill);
+        w.CmdEdit->click();
+        if (c.qty) {
+            EXPECT_EQ(cell(w, 1, colPack), "3.00");
+            typeAt(w, 1, colQty, c.qty);
+            EXPECT_EQ(cell(w, 1, colPack), "");
+        }
+        boxes.clear();
+        w.CmdSave->click();
+        EXPECT_EQ(scalar(db::cnYear, "SELECT max(SPId) FROM SP").toInt(), bill);
+        EXPECT_EQ(lastBill("SELECT Qty || '/' || Qty4 FROM SPDet"), c.saved);
+        EXPECT_EQ(lastBill("SELECT coalesce(group_concat(Qty1 || '/' || Qty2), '') FROM SPDetQty"),
+                  c.packRows);
+    }
+}
+
 // Credit days typed past the last date the due date picker holds are
 // refused when the box is left and at the save; pasted, the box takes
 // digits only. An account's credit days are put in the box as whole days
