@@ -564,8 +564,9 @@ TEST_F(CounterFigures, AQuantityChangedOtherwiseThanByPacksTakesThemAway) {
         int col;
         const char* text;
         const char* qty;
-    } cases[] = {{"typed", 1, colQty, "5", "5"},
-                 {"scanned again", 2, colRetlCode, "SOAP1", "1.375"}};
+        const char* saved;  // SPDet's Qty and Pack
+    } cases[] = {{"typed", 1, colQty, "5", "5", "5.0/0.0"},
+                 {"scanned again", 2, colRetlCode, "SOAP1", "1.375", "1.375/0.0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         typeAt(w, 1, colRetlCode, "SOAP1");
@@ -575,8 +576,7 @@ TEST_F(CounterFigures, AQuantityChangedOtherwiseThanByPacksTakesThemAway) {
         EXPECT_EQ(cell(w, 1, colPack), "");
         boxes.clear();
         w.CmdSave->click();
-        EXPECT_EQ(lastBill("SELECT group_concat(Qty || '/' || Qty4) FROM SPDet"),
-                  QString(c.qty) + (QString(c.qty).contains('.') ? "/0.0" : ".0/0.0"));
+        EXPECT_EQ(lastBill("SELECT Qty || '/' || Qty4 FROM SPDet"), c.saved);
         EXPECT_EQ(lastBill("SELECT count(*) FROM SPDetQty"), "0");
     }
 }
