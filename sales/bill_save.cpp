@@ -521,8 +521,9 @@ db::Result writeLine(SaveState& s, const BillLine& line) {
     qint32 spDetId = 0;
     if (db::Result r = addLineRow(s, line, &spDetId); !r) return r;
     if (s.bill.docId == 135 && !s.rules.pointOfSale) {
-        db::Result r = SaveDetQty(s.bill.tempLanId, s.bill.newBill, s.bill.spId, s.keys.spId,
-                                  spDetId, static_cast<qint16>(line.text(colSrNo).toInt()));
+        db::Result r =
+            SaveDetQty(s.bill.tempLanId, s.bill.newBill, s.bill.spId, s.keys.spId, spDetId,
+                       static_cast<qint16>(line.text(colSrNo).toInt()), line.number(colQty));
         if (!r) return r;
     }
     if (s.rules.upRtlRate == 1) {

@@ -2,10 +2,12 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <cmath>
 
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
+#include "sales/line_amount.h"
 
 namespace sales {
 
@@ -28,12 +30,22 @@ QString amountText(const QVariant& v) {
     return core::FmtAmt(core::NumVal(v));
 }
 
+// A saved quantity in whole paise' figures as an amount is shown; one with
+// finer decimals (packs of an eighth) to every decimal, so that the bill
+// shown and saved again keeps the quantity it was saved with.
+QString quantityText(const QVariant& v) {
+    const double qty = core::NumVal(v);
+    const double hundredths = qty * 100;
+    if (std::abs(hundredths - std::round(hundredths)) < 1e-6) return core::FmtAmt(qty);
+    return PlainNumber(qty);
+}
+
 // The cells of a saved line as the grid shows them.
 BillLine lineOfRow(const QSqlQuery& q) {
     BillLine line;
     line.set(colSrNo, q.value(0).toString());
     line.set(colPrdId, q.value(1).toString());
-    line.set(colQty, amountText(q.value(2)));
+    line.set(colQty, quantityText(q.value(2)));
     line.set(colUnitId, q.value(3).toString());
     line.set(colRate, amountText(q.value(4)));
     line.set(colMRP, amountText(q.value(5)));

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <cmath>
 
 namespace sales {
 
@@ -36,6 +37,10 @@ PackTotals TotalsOf(const QList<PackRow>& rows) {
         t.quantity += r.packs * r.perPack;
     }
     return t;
+}
+
+bool PacksMakeUp(const QList<PackRow>& rows, double quantity) {
+    return !rows.isEmpty() && std::abs(TotalsOf(rows).quantity - quantity) < 0.0001;
 }
 
 QList<PackRow> ReadPackRows(const PackLine& line, db::Result* result) {
@@ -114,7 +119,7 @@ db::Result PopTempQty(qint16 tempLanId, qint32 spId) {
 }
 
 db::Result SaveDetQty(qint16 tempLanId, bool newBill, qint32 shownSpId, qint32 spId, qint32 spDetId,
-                      qint16 srNo) {
+                      qint16 srNo, double quantity) {
     const PackLine line{tempLanId, srNo, static_cast<qint16>(newBill ? 1 : 0), shownSpId};
     QVariantList values;
     const QString where = lineWhere(line, &values);
@@ -124,18 +129,24 @@ db::Result SaveDetQty(qint16 tempLanId, bool newBill, qint32 shownSpId, qint32 s
                    "SELECT Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, Extra FROM SpDetQty WHERE " +
                        where + " ORDER BY SPDetQtyId",
                    values, &work);
+    QList<QVariantList> rows;
+    QList<PackRow> packs;
     while (r && work.next()) {
+        QVariantList row;
+        for (int col = 0; col < 7; ++col) row << work.value(col);
+        rows << row;
+        packs.append({row[0].toDouble(), row[1].toDouble()});
+    }
+    if (!r || !PacksMakeUp(packs, quantity)) return r;
+    for (const QVariantList& copied : rows) {
         qint32 key = 0;
         r = nextKey(db::cnYear, &key);
         if (!r) break;
-        QVariantList row{key, spDetId};
-        for (int col = 0; col < 7; ++col) row << work.value(col);
-        row << spId << srNo;
         r = db::exec(
             db::cnYear,
             "INSERT INTO SpDetQty (SPDetQtyId, SPDetId, Qty1, Qty2, Qty3, Qty4, Qty5, "
             "PrdId, Extra, SPId, SrNo, TempId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
-            row);
+            QVariantList{key, spDetId} + copied + QVariantList{spId, srNo});
     }
     return r;
 }

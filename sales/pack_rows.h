@@ -22,6 +22,10 @@ struct PackTotals {
 };
 PackTotals TotalsOf(const QList<PackRow>& rows);
 
+// Whether the rows are a break-up of the quantity: some rows, whose
+// quantities come to it (to a ten-thousandth).
+bool PacksMakeUp(const QList<PackRow>& rows, double quantity);
+
 // Which working rows are one line's: by the window, the line's serial, and
 // either the new bill's TempId (above 0) or the saved bill's id.
 struct PackLine {
@@ -47,11 +51,12 @@ platform::db::Result RemovePackLine(qint16 tempLanId, qint32 spId, int row, int 
 platform::db::Result PopTempQty(qint16 tempLanId, qint32 spId);
 
 // One line's working rows copied into the year database under the saved
-// line (bill spId); run inside the save's transaction. A new bill's rows are
+// line (bill spId) when they are a break-up of its saved quantity (rows that
+// are not are left behind); run inside the save's transaction. A new bill's rows are
 // those of TempId 1, a changed bill's those of the id it was shown with
 // (shownSpId), also when it is saved under a new id because another counter
 // deleted it meanwhile.
 platform::db::Result SaveDetQty(qint16 tempLanId, bool newBill, qint32 shownSpId, qint32 spId,
-                                qint32 spDetId, qint16 srNo);
+                                qint32 spDetId, qint16 srNo, double quantity);
 
 }  // namespace sales

@@ -852,6 +852,12 @@ void FrmSalCounterTP::showSavedBill(qint32 spId) {
     footer_.editBox = core::kDocumentShown;
     DispBillHead();
     showDocument(true);
+    // The bill's packs become this window's working rows: the pack dialog
+    // shows them and a save of the bill changed keeps them.
+    if (const db::Result copied = PopTempQty(intTempLanId_, lngTrnId); !copied)
+        MsgBox("PopTempQty " + QString::number(copied.error().number) + " " +
+                   copied.error().description,
+               platform::vbInformation, QStringLiteral("Information Message"));
     SetReturnButton();
     if (doc_.header.linkId > 0) {
         const double diff = core::NumVal(lblRoundNet->text()) - doc_.header.returnAmt;

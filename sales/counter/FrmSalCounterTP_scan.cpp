@@ -255,11 +255,33 @@ BillLine FrmSalCounterTP::gridLine(int row) const {
 }
 
 // The grid shows the document's lines: both take the line.
-void FrmSalCounterTP::putGridLine(int row, const BillLine& line) {
+void FrmSalCounterTP::putGridLine(int row, const BillLine& given) {
+    const BillLine line = withPacksInStep(row, given);
     for (int col = 1; col < kGridCols; ++col)
         if (Fg->TextMatrix(row, col) != line.text(col)) Fg->setTextMatrix(row, col, line.text(col));
     while (doc_.lines.size() < row) doc_.lines.append(BillLine{});
     doc_.lines[row - 1] = gridLine(row);
+}
+
+// A line's packs stand for its quantity. When its product or quantity
+// changes any other way than by the pack dialog (a typed quantity, a
+// repeated scan, another product on it), packs that no longer come to its
+// quantity are removed and its Pack column emptied, so what it shows is
+// what the bill saves.
+BillLine FrmSalCounterTP::withPacksInStep(int row, BillLine line) {
+    const bool hadPacks = core::NumVal(Fg->TextMatrix(row, colPack)) != 0;
+    if (!hadPacks && CellNumber(line, colPack) == 0) return line;
+    const bool sameProduct = line.text(colPrdId) == Fg->TextMatrix(row, colPrdId);
+    if (sameProduct && line.text(colQty) == Fg->TextMatrix(row, colQty)) return line;
+    const PackLine packs{intTempLanId_, static_cast<qint16>(core::NumVal(Fg->TextMatrix(row, 0))),
+                         static_cast<qint16>(blnNew ? intNewTempId_ : 0), lngTrnId};
+    db::Result read;
+    const QList<PackRow> rows = ReadPackRows(packs, &read);
+    validatingBox(read);
+    if (sameProduct && PacksMakeUp(rows, CellNumber(line, colQty))) return line;
+    if (!rows.isEmpty()) validatingBox(ReplacePackRows(packs, 0, {}));
+    line.set(colPack, QString());
+    return line;
 }
 
 // A line worked out from a typed figure is kept only while its figures, and
@@ -447,22 +469,33 @@ bool FrmSalCounterTP::ChkQty() {
 // The line's quantity: the stock it needs, its rate by the rate type, the
 // amount from that same quantity, and the totals.
 bool FrmSalCounterTP::takeQty(int row, double qty) {
+    BillLine line;
+    if (!lineWithQty(row, qty, &line)) return false;
+    putQtyLine(row, line);
+    return true;
+}
+
+// The line as the quantity would make it, when the line takes it: above 0,
+// within the stock, and with figures a bill may keep (a box says why not).
+bool FrmSalCounterTP::lineWithQty(int row, double qty, BillLine* line) {
     if (qty <= 0) return false;
-    BillLine line = gridLine(row);
+    *line = gridLine(row);
     if (checksStock()) {
         db::Result read;
         const double stock = core::GetPrdStk(
-            DTPDate->date(), DTPDate->date(), static_cast<qint32>(CellNumber(line, colPrdId)),
+            DTPDate->date(), DTPDate->date(), static_cast<qint32>(CellNumber(*line, colPrdId)),
             QLatin1String(db::cnYear), QStringLiteral("Cl"), ctx().intNewId, ctx().intOldId, &read);
         validatingBox(read);
         if (!stockAllows(qty, stock, QStringLiteral("Validation message"))) return false;
     }
-    TakeTypedQty(line, qty, rateType(), settings_.intTaxSys);
-    if (!lineFits(row, line)) return false;
+    TakeTypedQty(*line, qty, rateType(), settings_.intTaxSys);
+    return lineFits(row, *line);
+}
+
+void FrmSalCounterTP::putQtyLine(int row, const BillLine& line) {
     putGridLine(row, line);
     lblPrdQty->setText(line.text(colQty));
     CalTotal();
-    return true;
 }
 
 bool FrmSalCounterTP::ChkMRP() {

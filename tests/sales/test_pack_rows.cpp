@@ -52,7 +52,7 @@ TEST_F(PackRows, RemovingLineTwoOfFourMovesTheLinesBelowUp) {
 TEST_F(PackRows, ASavedBillsRowsComeToTheWindowAndGoBackOnSave) {
     ASSERT_TRUE(ReplacePackRows(newLine(1), 5, {{3, 12}, {1, 6}}));
     ASSERT_TRUE(
-        db::inTransaction(db::cnYear, [] { return SaveDetQty(kLane, true, 0, 40, 400, 1); }));
+        db::inTransaction(db::cnYear, [] { return SaveDetQty(kLane, true, 0, 40, 400, 1, 42); }));
     EXPECT_EQ(scalar(db::cnYear,
                      "SELECT count(*) FROM SpDetQty WHERE SPId = 40 AND SPDetId = 400 "
                      "AND TempId = 0 AND SrNo = 1")
@@ -63,6 +63,23 @@ TEST_F(PackRows, ASavedBillsRowsComeToTheWindowAndGoBackOnSave) {
     EXPECT_EQ(TotalsOf(shown).quantity, 42);
     ASSERT_TRUE(PopTempQty(kLane, 40));  // shown again: replaced, not doubled
     EXPECT_EQ(ReadPackRows({kLane, 1, 0, 40}).size(), 2);
+}
+
+// Rows that are no break-up of the line's saved quantity stay behind; a
+// break-up to a ten-thousandth of it is copied.
+TEST_F(PackRows, OnlyABreakUpOfTheSavedQuantityIsSaved) {
+    ASSERT_TRUE(ReplacePackRows(newLine(1), 5, {{3, 0.125}}));
+    const struct {
+        double quantity;
+        int saved;
+    } cases[] = {{5, 0}, {0.375, 1}, {0.37505, 1}, {0.3752, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        ASSERT_TRUE(db::exec(db::cnYear, "DELETE FROM SpDetQty"));
+        ASSERT_TRUE(db::inTransaction(
+            db::cnYear, [&] { return SaveDetQty(kLane, true, 0, 40, 400, 1, c.quantity); }));
+        EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SpDetQty").toInt(), c.saved);
+    }
 }
 
 }  // namespace
