@@ -31,6 +31,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/ui/leave_check.h"
 #include "platform/ui/whole_window.h"
 
 namespace login {
@@ -106,6 +107,8 @@ MDIOrvane24::MDIOrvane24(QWidget* parent) : QMainWindow(parent) {
     BuildMainMenu(this, [this](const MenuItem& item) { RunMenuItem(item); });
     // The active window's access keys before the menu bar's letters.
     new WindowAccessKeys(this, mdiArea_);
+    // A menu opened from a box is no leaving of the box.
+    platform::InstallMenusAreNotLeaving(this);
     buildToolbar();
     buildStatusBar();
     buildTimers();

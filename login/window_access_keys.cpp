@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
@@ -28,13 +29,21 @@ bool controlUsable(const QWidget* w) {
     return w && w->isVisible() && w->isEnabled();
 }
 
+bool letterOrDigit(int k) {
+    return (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9);
+}
+
 // The letter or digit of Alt and that key alone, else 0.
 int accessLetterOf(const QKeyEvent* key) {
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return 0;
-    const int k = key->key();
-    const bool letter = k >= Qt::Key_A && k <= Qt::Key_Z;
-    const bool digit = k >= Qt::Key_0 && k <= Qt::Key_9;
-    return letter || digit ? k : 0;
+    return letterOrDigit(key->key()) ? key->key() : 0;
+}
+
+// Alt, with or without Shift, and a letter or digit: a key that never
+// enters text, whoever takes it.
+bool altKeyOfLetter(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers held = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return held == Qt::AltModifier && letterOrDigit(key->key());
 }
 
 // The caption whose marked letter a control answers to; empty for a control
@@ -132,6 +141,15 @@ void actOnAccessKey(const QList<AccessTarget>& targets) {
     pressAccessTarget(targets[(current + 1) % targets.size()], true);
 }
 
+// Alt and a letter that reaches a control as a key press was taken by no
+// control of the window and no menu (theirs are taken before the press is
+// delivered): it types nothing. The menus and the menu bar, which take
+// their letters from the press, keep it.
+bool letterTakenByNobody(QObject* watched, const QKeyEvent* key) {
+    if (key->type() != QEvent::KeyPress || !altKeyOfLetter(key)) return false;
+    return !qobject_cast<QMenu*>(watched) && !qobject_cast<QMenuBar*>(watched);
+}
+
 }  // namespace
 
 WindowAccessKeys::WindowAccessKeys(QMainWindow* window, QMdiArea* area)
@@ -189,17 +207,20 @@ bool WindowAccessKeys::handleAccessKey(QKeyEvent* key) {
     return true;
 }
 
-// F10 opens the first menu of the bar, as Alt and the menu's letter would.
+// F10 reaches the menu bar as Alt alone does: the bar marks its first menu
+// and takes the keys, no menu drops open, and a letter then opens the menu
+// of that letter. The bar knows Alt alone only from the key itself, so the
+// box that has the keyboard is handed Alt's press and release.
 bool WindowAccessKeys::reachMenuBar() {
     if (QApplication::activeWindow() != window_ || QApplication::activePopupWidget()) return false;
-    QMenuBar* bar = window_->menuBar();
-    const QList<QAction*> menus = bar->actions();
-    for (QAction* menu : menus)
-        if (menu->isVisible() && menu->isEnabled() && !menu->isSeparator()) {
-            bar->setActiveAction(menu);
-            return true;
-        }
-    return false;
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : window_;
+    for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+        QKeyEvent altPressed(type, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(focused, &altPressed);
+    }
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &altReleased);
+    return true;
 }
 
 bool WindowAccessKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -210,7 +231,7 @@ bool WindowAccessKeys::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress && key->key() == Qt::Key_F10 &&
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && reachMenuBar())
         return true;
-    return handleAccessKey(key);
+    return handleAccessKey(key) || letterTakenByNobody(watched, key);
 }
 
 }  // namespace login

@@ -11,7 +11,9 @@
 // or a window of its own in front (a dialog). Two controls of one window with
 // the same letter share it as Qt shares it: each press moves the focus on to
 // the next of them. The menu bar is reached by its letter only where the
-// window has no control of that letter, and always by Alt alone or F10.
+// window has no control of that letter, and always by Alt alone or F10,
+// which does what Alt alone does. A letter that neither the window nor a menu
+// takes types nothing.
 
 #include <QList>
 #include <QObject>

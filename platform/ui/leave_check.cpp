@@ -1,11 +1,15 @@
 #include "platform/ui/leave_check.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "platform/ui/focus_frame.h"
 
@@ -44,7 +48,59 @@ class LeaveCheck : public QObject {
     bool checking_ = false;
 };
 
+bool menuFocusReason(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+// A menu dropped open, or the menu bar given the keys, while a control has
+// the focus.
+bool focusGoesToMenus(const QFocusEvent* event) {
+    if (event->reason() == Qt::MenuBarFocusReason) return true;
+    return event->reason() == Qt::PopupFocusReason &&
+           qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+bool isMenu(const QObject* object) {
+    return qobject_cast<const QMenu*>(object) || qobject_cast<const QMenuBar*>(object);
+}
+
+// The control keeps the focus while the menus have it: it learns nothing of
+// the menu taking it or giving it back. Only when the focus goes on from the
+// menus to another control is it told that it was left, as the user left it.
+class MenusAreNotLeaving : public QObject {
+  public:
+    explicit MenusAreNotLeaving(QObject* owner) : QObject(owner) { qApp->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::FocusOut && type != QEvent::FocusIn) || !watched->isWidgetType() ||
+            isMenu(watched))
+            return false;
+        auto* focus = static_cast<QFocusEvent*>(event);
+        if (type == QEvent::FocusOut) {
+            if (!focusGoesToMenus(focus)) return false;
+            kept_ = static_cast<QWidget*>(watched);
+            return true;
+        }
+        const QPointer<QWidget> kept = std::exchange(kept_, nullptr);
+        if (kept == watched) return menuFocusReason(focus->reason());
+        if (kept) {
+            QFocusEvent left(QEvent::FocusOut, focus->reason());
+            QCoreApplication::sendEvent(kept, &left);
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> kept_;  // the control the menus took the focus from
+};
+
 }  // namespace
+
+void InstallMenusAreNotLeaving(QObject* owner) {
+    new MenusAreNotLeaving(owner);
+}
 
 void ValidateOnLeave(QWidget* control, std::function<bool()> check) {
     ValidateOnLeave(control, [check = std::move(check)](Qt::FocusReason) { return check(); });

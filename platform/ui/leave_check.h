@@ -8,6 +8,7 @@
 #include <Qt>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -18,5 +19,13 @@ namespace platform {
 void ValidateOnLeave(QWidget* control, std::function<bool()> check);
 // The same, told how the user leaves (Tab, Backtab, the mouse, a shortcut).
 void ValidateOnLeave(QWidget* control, std::function<bool(Qt::FocusReason)> check);
+
+// A menu dropped open (by its letter, F10 or the mouse) or the menu bar
+// given the keys (Alt alone) takes the focus from the control the user works
+// in without the user leaving it: the control is not told, so that no check
+// on leaving runs, and no box comes up, inside the menu bar's own handling.
+// The check runs when the user really moves on. Installed once, for the
+// program's windows, while the owner lives.
+void InstallMenusAreNotLeaving(QObject* owner);
 
 }  // namespace platform

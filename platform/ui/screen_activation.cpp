@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <utility>
 
@@ -11,13 +13,26 @@ namespace platform {
 
 namespace {
 
-// A window the screen opened over itself: one it waits for (a box, a
-// dialog run modally) or one it owns.
-bool openedOver(const QWidget* screen, const QWidget* window) {
-    if (window->isModal()) return true;
+// A message or input box: the screen's own question or a check's refusal,
+// after which the cursor stays where the box left it.
+bool isBox(const QWidget* window) {
+    return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QInputDialog*>(window);
+}
+
+bool ownedBy(const QWidget* screen, const QWidget* window) {
     for (const QWidget* w = window; w; w = w->parentWidget())
         if (w == screen) return true;
     return false;
+}
+
+// Whether the screen's activation follows the close of a window that took
+// over from it: a window the screen waits for (its return window, its
+// customer master, a search) does, as does any window of another screen; a
+// box and a window of its own it does not wait for (a list or calendar
+// dropped open) do not.
+bool activationFollows(const QWidget* screen, const QWidget* window) {
+    if (isBox(window)) return false;
+    return window->isModal() || !ownedBy(screen, window);
 }
 
 class ActivationWatch : public QObject {
@@ -42,7 +57,7 @@ class ActivationWatch : public QObject {
                 // (another program, or a moment between two windows) is no
                 // window of ours.
                 fromElsewhere_ = QApplication::activeWindow() &&
-                                 !openedOver(screen_, QApplication::activeWindow());
+                                 activationFollows(screen_, QApplication::activeWindow());
                 break;
             case QEvent::WindowActivate:
                 if (std::exchange(fromElsewhere_, false) && inFront()) activate();

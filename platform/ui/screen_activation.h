@@ -3,14 +3,17 @@
 // a screen puts the cursor where the work goes on and takes up what another
 // window may have changed. Inside the main window that is its child window
 // becoming the active one after another child window, or the main window
-// coming back, with this child window in front, from a window the screen did
-// not open over itself. A screen shown as a window of its own: that window
-// coming back from such a window, and its first activation.
+// coming back, with this child window in front, from another window. A
+// screen shown as a window of its own: that window coming back from another
+// window, and its first activation.
 //
-// Never the return from the screen's own box or dialog (a window the screen
-// waits for, or one it owns), never a child window that is not the active
-// one (the activation of the main window reaches every child window), and
-// never again while the handler runs (a box it shows).
+// Another window is also one the screen opened and waited for (its return
+// window, its customer master, a search): when it closes, the work goes on
+// in the screen. Never the return from a message or input box (the screen's
+// own question, a check's refusal, after which the cursor stays where the box
+// left it) or from a window of its own it does not wait for (a list or calendar dropped open);
+// never a child window that is not the active one (the activation of the main window reaches every
+// child window), and never again while the handler runs (a box or a dialog it shows).
 
 #include <functional>
 

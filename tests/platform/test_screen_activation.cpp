@@ -1,11 +1,13 @@
 // A screen's activation: its coming to the front from another window, as a
-// window of its own and as a child window of the main window; never the
-// return from its own box or dialog, never a child window behind.
+// window of its own and as a child window of the main window, and after a
+// window it waited for; never the return from its own box, never a child
+// window behind.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,13 +54,29 @@ TEST(ScreenActivation, AWindowOfItsOwnComesToTheFrontFromOtherWindowsOnly) {
              return box;
          },
          0},
+        {"its input box",
+         [] {
+             auto* box = new QInputDialog;
+             box->setModal(true);
+             return box;
+         },
+         0},
+        // The work goes on in the screen after a window it waited for (its
+        // return window, its customer master), owned by it or not.
         {"a dialog it waits for",
          [] {
              auto* dialog = new QDialog;
              dialog->setModal(true);
              return dialog;
          },
-         0},
+         1},
+        {"a dialog of its own it waits for",
+         [&window] {
+             auto* dialog = new QDialog(window.get());
+             dialog->setModal(true);
+             return dialog;
+         },
+         1},
         {"a window of its own", [&window] { return new QDialog(window.get()); }, 0},
         {"another window", [] { return new QWidget; }, 1},
     };

@@ -34,6 +34,7 @@
 #include "login/MDIOrvane24.h"
 #include "login/SubMainOrvane24.h"
 #include "platform/msgbox.h"
+#include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/new_shop.h"
 #include "support/program_folder.h"
@@ -371,6 +372,124 @@ TEST_F(AccessKeys, BoxesThatDropLettersLeaveTheWindowsKeysToIt) {
         EXPECT_EQ(pressed, before + 1);
         EXPECT_TRUE(menuBarClosed());
         closeMenuBar();
+    }
+}
+
+// A code not found in a box checked on leaving, and a menu opened from the
+// box by its letter (the window's own button of that letter disabled): the
+// menu opens and nothing is asked, the box has the keyboard again once the
+// menu is closed, and leaving it by Tab asks once, the keyboard staying in
+// the box.
+TEST_F(AccessKeys, AMenuOpenedFromABoxAsksNothingAndLeavingItAsksOnce) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    const struct {
+        const char* screen;
+        const char* box;
+        const char* menuLetters;
+        const char* asked;
+    } cases[] = {
+        {"FrmVXPOS", "txtSalCode", "E", "There is no SalesMan with this code."},
+        {"FrmPurRetl", "TxtParty", "EUI", "There is no party with this code."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        QWidget* screen =
+            window->OpenScreen(QLatin1String(c.screen), {1, QString(), QString()}, true);
+        ASSERT_NE(screen, nullptr);
+        QApplication::processEvents();
+        if (auto* create = screen->findChild<QAbstractButton*>("CmdNew");
+            create && create->isEnabled())
+            create->click();
+        auto* box = screen->findChild<QLineEdit*>(QLatin1String(c.box));
+        ASSERT_TRUE(usable(box));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, "zz");
+        testing_support::BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        for (const char* letter = c.menuLetters; *letter; ++letter) {
+            SCOPED_TRACE(std::string("Alt+") + *letter);
+            pressAlt(QLatin1Char(*letter));
+            EXPECT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
+            EXPECT_TRUE(boxes.boxes().isEmpty());
+            closeMenuBar();
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+        QTest::keyClick(box, Qt::Key_Tab);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, QLatin1String(c.asked));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        screen->parentWidget()->close();
+        QApplication::processEvents();
+    }
+}
+
+// Alt and the letter of a disabled button, which no menu has either, types
+// nothing into the box that has the keyboard: the cash bill's salesman code
+// reached by Alt+M and its narration with Delete and Print disabled, the
+// purchase's party code with Print Labels disabled.
+TEST_F(AccessKeys, TheLetterOfADisabledButtonTypesNothing) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    AnswerYes anyBox;
+    const struct {
+        const char* menuItem;
+        const char* screen;
+        const char* box;
+        const char* letters;
+    } cases[] = {
+        {"mnuSalCntrBill2", "FrmSalCounterTP", "txtSalCode", "DP"},
+        {"mnuSalCntrBill2", "FrmSalCounterTP", "txtRmk", "DP"},
+        {"mnuPurch2", "FrmPurRetl", "TxtParty", "B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.box);
+        QWidget* screen = openByMenu(c.menuItem, QLatin1String(c.screen));
+        ASSERT_NE(screen, nullptr);
+        if (auto* create = screen->findChild<QAbstractButton*>("CmdNew");
+            create && create->isEnabled())
+            create->click();
+        auto* box = screen->findChild<QLineEdit*>(QLatin1String(c.box));
+        ASSERT_TRUE(usable(box));
+        box->setFocus(Qt::TabFocusReason);
+        const QString text = box->text();
+        for (const char* letter = c.letters; *letter; ++letter) {
+            pressAlt(QLatin1Char(*letter));
+            EXPECT_TRUE(menuBarClosed());
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+        EXPECT_EQ(box->text(), text);
+        screen->parentWidget()->close();
+        QApplication::processEvents();
+    }
+}
+
+// F10 does what Alt alone does: the menu bar takes the keys with no menu
+// dropped open, and a letter then opens the menu of that letter (Utilities
+// by U, not User Master of the first menu).
+TEST_F(AccessKeys, F10ReachesTheMenuBarAsAltAloneDoes) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    QWidget* counter = openByMenu("mnuSalCntrBill2", "FrmSalCounterTP");
+    ASSERT_NE(counter, nullptr);
+    const int windows = window->mdiArea()->subWindowList().size();
+    auto* narration = counter->findChild<QLineEdit*>("txtRmk");
+    narration->setFocus();
+    for (const bool byF10 : {true, false}) {
+        SCOPED_TRACE(byF10 ? "F10" : "Alt alone");
+        if (byF10)
+            QTest::keyClick(narration, Qt::Key_F10);
+        else
+            QTest::keyClick(narration, Qt::Key_Alt, Qt::AltModifier);
+        EXPECT_TRUE(bar()->hasFocus());
+        EXPECT_NE(bar()->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(bar(), Qt::Key_U);
+        QApplication::processEvents();
+        QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->title(), "&Utilities");
+        EXPECT_EQ(window->mdiArea()->subWindowList().size(), windows);
+        closeMenuBar();
+        narration->setFocus();
     }
 }
 

@@ -32,8 +32,10 @@
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/purchase_columns.h"
 #include "sales/bill_document.h"
+#include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmCNTOpti.h"
 #include "sales/counter/FrmSalCounterTP.h"
+#include "sales/returns/FrmRFS.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "sales/variants/mrp/mrp_bill.h"
 #include "sales/variants/pos/FrmVXPOS.h"
@@ -637,6 +639,78 @@ TEST_F(ScannerShop, AWindowClosedGivesTheFrontBackToTheOneUsedBeforeIt) {
     EXPECT_EQ(area->activeSubWindow()->widget(), used);
     close(used);
     close(first);
+}
+
+// A window shown as the program shows it, over the main window, that takes
+// the activation and closes; the window manager then activates the main
+// window again (the test does it once the bill's code has gone on).
+template <typename Window>
+void ShowAndClose(Window& shown, int* times) {
+    ++*times;
+    shown.setWindowModality(Qt::ApplicationModal);
+    shown.show();
+    QApplication::setActiveWindow(&shown);
+    QCoreApplication::processEvents();
+    shown.hide();
+}
+
+// The return window and the new-customer window, opened from a bill with a
+// line by their access keys and closed: the bill takes the activation up as
+// from any other window, and the next scan goes into its next line instead
+// of being lost on the button whose Enter opened the window again.
+TEST_F(ScannerShop, AfterItsOwnWindowsCloseTheNextScanGoesIntoTheBill) {
+    using sales::variants::PosGridColumn;
+    using sales::variants::PosWindow;
+    struct ShownWindows {
+        ~ShownWindows() {
+            sales::returns::FrmRFS::setResponder({});
+            sales::counter::FrmCNTMst::setResponder({});
+        }
+    } restored;
+    int shown = 0;
+    sales::returns::FrmRFS::setResponder(
+        [&shown](sales::returns::FrmRFS& w) { ShowAndClose(w, &shown); });
+    sales::counter::FrmCNTMst::setResponder(
+        [&shown](sales::counter::FrmCNTMst& w) { ShowAndClose(w, &shown); });
+    const struct {
+        const char* bill;
+        std::function<QWidget*()> open;
+        int prdIdCol;
+    } bills[] = {
+        {"counter", [this] { return static_cast<QWidget*>(openCounter()); }, sales::colPrdId},
+        {"point of sale",
+         [this] { return static_cast<QWidget*>(open<sales::variants::FrmVXPOS>("FrmVXPOS")); },
+         PosGridColumn(PosWindow::Pos, sales::colPrdId)},
+    };
+    const struct {
+        const char* button;
+        Qt::Key letter;
+    } windows[] = {{"cmdSReturn", Qt::Key_U}, {"cmdNewCust", Qt::Key_W}};
+    for (const auto& b : bills) {
+        for (const auto& w : windows) {
+            SCOPED_TRACE(std::string(b.bill) + " " + w.button);
+            BoxRecorder boxes;
+            QWidget* bill = b.open();
+            ASSERT_NE(bill, nullptr);
+            auto* grid = bill->findChild<platform::FlexGrid*>("Fg");
+            grid->setFocus();
+            grid->setRow(1);
+            grid->setCol(1);
+            scan(0, 1);
+            auto* button = bill->findChild<QPushButton*>(QLatin1String(w.button));
+            ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+            shown = 0;
+            PressKey(w.letter, Qt::AltModifier);
+            QApplication::setActiveWindow(window.get());
+            for (int i = 0; i < 3; ++i) settle();
+            EXPECT_EQ(shown, 1);
+            EXPECT_EQ(QApplication::focusWidget(), grid);
+            scan(1, 1);
+            EXPECT_EQ(shown, 1) << "the window opened again";
+            EXPECT_EQ(grid->TextMatrix(2, b.prdIdCol).isEmpty(), false) << "the scan was lost";
+            close(bill);
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include "app/wiring.h"
 #include "core/company_options.h"
@@ -76,8 +77,11 @@ void EveryScreenTest::forEachScreen(const std::function<void(QWidget*, const QSt
     auto openAndCheck = [&](QWidget* screen, const QString& what) {
         ASSERT_NE(screen, nullptr) << what.toStdString();
         settle();
+        const QPointer<QWidget> kept(screen);
         check(screen, what);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) sub->close();
+        // A check may have closed the screen (by a key, say).
+        if (auto* sub = kept ? qobject_cast<QMdiSubWindow*>(kept->parentWidget()) : nullptr)
+            sub->close();
         settle();
     };
     for (const QString& name : core::RegisteredScreens())
