@@ -246,9 +246,10 @@ void VoucherScreen::tellSaveFailure(const VoucherSaveOutcome& outcome) {
 
 bool VoucherScreen::SaveVoucher() {
     blnSaved = false;
-    // An amount still open in a line's cell (Save pressed by its access key
-    // leaves the cell open) is taken as Enter takes it, or the save stops.
-    if (!txtGrid->TakeTextLeftOpen()) return false;
+    // A figure still open in a cell of the window (the line's amount, or a
+    // grid a member adds, as the deposit's notes) is taken as Enter takes
+    // it, or the save stops.
+    if (!platform::TakeOpenCellTexts(this)) return false;
     if (!settleChangedBoxes()) return false;
     txtGrid->hide();
     if (!ValidateVoucher()) return false;

@@ -443,7 +443,9 @@ void FrmOpenBal::cmbDrCr_Enter() {
 // ---- Save, print, close ---------------------------------------------------------------
 
 void FrmOpenBal::CmdSave_Click() {
-    if (!SaveOpBal()) return;
+    // A figure still open in a cell is taken as Enter takes it, or the save
+    // stops with the cell open.
+    if (!platform::TakeOpenCellTexts(this) || !SaveOpBal()) return;
     platform::MsgBox(QStringLiteral("Records Saved."), platform::vbInformation);
     for (QPushButton* button : {CmdSave, CmdPrint, CmdClose}) button->setEnabled(true);
     txtGrid->hide();

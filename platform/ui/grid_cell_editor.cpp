@@ -1,11 +1,15 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/clock.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <utility>
 
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
@@ -74,10 +78,151 @@ void MarkCurrentCell(FlexGrid* grid) {
                      });
 }
 
+QWidget* WorkWindowOf(QWidget* control) {
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return w;
+    return control;
+}
+
+namespace {
+
+// Set while the open editors hand their texts over: a box one shows, or a
+// button its screen presses, is no command of its own.
+bool takingOpenTexts = false;
+
+// A button that acts as a command: not a check box or option, which only
+// set a choice.
+bool isCommandButton(const QAbstractButton* button) {
+    return button && !button->isCheckable();
+}
+
+// The focus went, by a mouse press or an access key, to a command button of
+// the editor's own window: the button is about to act.
+QAbstractButton* commandTakingFocus(QWidget* editor, const QFocusEvent* event) {
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ShortcutFocusReason)
+        return nullptr;
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!isCommandButton(button) || WorkWindowOf(button) != WorkWindowOf(editor)) return nullptr;
+    return button;
+}
+
+// The button whose own access key (Qt's mnemonic, in a window outside the
+// main window's key handling) is being delivered: it clicks a moment after
+// its press, when its animation ends.
+QPointer<QAbstractButton> animatingButton;
+
+// Lets the button's signals go once the click its refused press would send
+// has passed: at once when the events of the press are done, or after the
+// animation of a mnemonic's click.
+class HeldClick : public QObject {
+  public:
+    HeldClick(QAbstractButton* button, bool animated) : QObject(button), button_(button) {
+        button->blockSignals(true);
+        if (animated)
+            button->installEventFilter(this);
+        else
+            letGoLater();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer) letGoLater();
+        return false;
+    }
+
+  private:
+    void letGoLater() {
+        QTimer::singleShot(0, this, [this] {
+            button_->blockSignals(false);
+            deleteLater();
+        });
+    }
+
+    QAbstractButton* button_;
+};
+
+// A press refused: the button comes up, and what it would still send for
+// this press (click() sends released and clicked right after pressed; a
+// mnemonic clicks when its animation ends) is held back. The mouse and Space
+// find it no longer down and click nothing.
+void holdBack(QAbstractButton* button) {
+    const bool animated = animatingButton == button;
+    button->setDown(false);
+    if (!button->signalsBlocked()) new HeldClick(button, animated);
+}
+
+// The button whose press is taking the open cells' texts.
+QPointer<QAbstractButton> pressingButton;
+
+// Watches a command button: its mnemonic, which presses it by an animation,
+// and the focus it loses while its press takes the open texts (a screen's
+// Enter may move the focus, a box take it), which would let the press go
+// unclicked.
+class ButtonWatch : public QObject {
+  public:
+    explicit ButtonWatch(QAbstractButton* button) : QObject(button) {
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) return watched == pressingButton;
+        if (event->type() == QEvent::Shortcut) {
+            animatingButton = static_cast<QAbstractButton*>(watched);
+            QTimer::singleShot(0, this, [] { animatingButton = nullptr; });
+        }
+        return false;
+    }
+};
+
+// Before the button acts: the open texts taken, the button keeping the
+// focus it was pressed with; or, on a refusal, the press held back.
+void takeBeforeActing(QAbstractButton* button) {
+    const bool hadFocus = button->hasFocus();
+    pressingButton = button;
+    const bool taken = TakeOpenCellTexts(WorkWindowOf(button));
+    pressingButton = nullptr;
+    if (!taken)
+        holdBack(button);
+    else if (hadFocus && !button->hasFocus())
+        button->setFocus(Qt::OtherFocusReason);
+}
+
+constexpr char kTakesOpenCells[] = "takesOpenCells";
+
+// Every command button of the window takes the open cells' texts when
+// pressed, before anything it is wired to acts; a refusal stops it.
+void guardCommandButtons(QWidget* window) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!isCommandButton(button) || button->property(kTakesOpenCells).toBool() ||
+            WorkWindowOf(button) != window)
+            continue;
+        button->setProperty(kTakesOpenCells, true);
+        new ButtonWatch(button);
+        QObject::connect(button, &QAbstractButton::pressed, button,
+                         [button] { takeBeforeActing(button); });
+    }
+}
+
+}  // namespace
+
+bool TakeOpenCellTexts(QWidget* window) {
+    if (takingOpenTexts || !window) return true;
+    QWidget* const work = WorkWindowOf(window);
+    QList<QPointer<GridCellEditor>> editors;
+    for (GridCellEditor* editor : window->findChildren<GridCellEditor*>())
+        if (WorkWindowOf(editor) == work) editors.append(editor);
+    for (const QPointer<GridCellEditor>& editor : editors)
+        if (editor && !editor->TakeTextLeftOpen()) return false;
+    return true;
+}
+
 GridCellEditor::GridCellEditor(FlexGrid* grid, QWidget* screen) : QLineEdit(screen), grid_(grid) {
     SetTag(this, QStringLiteral("NOENTER"));
     setFrame(false);
     hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* from, QWidget* to) { focusMoved(from, to); });
 }
 
 bool OpeningText(const QString& cell, const QKeyEvent* key, CellKeys keys, QString* text) {
@@ -163,8 +308,13 @@ void GridCellEditor::Close() {
 bool GridCellEditor::TakeTextLeftOpen() {
     const auto open = [this] { return isVisible() && !text().isEmpty(); };
     if (!open()) return true;
+    const bool wasTaking = std::exchange(takingOpenTexts, true);
     emit enterPressed();
-    return !open();
+    takingOpenTexts = wasTaking;
+    heldFor_ = nullptr;
+    if (!open()) return true;
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void GridCellEditor::keyPressEvent(QKeyEvent* event) {
@@ -183,8 +333,36 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event) {
 void GridCellEditor::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (focusStaysNear(event)) return;
+    if (QAbstractButton* button = commandTakingFocus(this, event)) {
+        holdFor(button);
+        return;
+    }
     hide();
     giveGridFocus(grid_);
+}
+
+void GridCellEditor::holdFor(QAbstractButton* button) {
+    heldFor_ = button;
+}
+
+// The focus went on from the button the editor was held for without the
+// button acting (the mouse let go beside it, a shared access letter): the
+// editor closes as it would have when the focus first left it.
+void GridCellEditor::focusMoved(QWidget* from, QWidget* to) {
+    if (!heldFor_ || from != heldFor_ || to == this || takingOpenTexts) return;
+    if (!to || WorkWindowOf(to) != WorkWindowOf(this)) return;  // a window in front
+    heldFor_ = nullptr;
+    hide();
+}
+
+void GridCellEditor::showEvent(QShowEvent* event) {
+    QLineEdit::showEvent(event);
+    guardCommandButtons(WorkWindowOf(this));
+}
+
+void GridCellEditor::hideEvent(QHideEvent* event) {
+    heldFor_ = nullptr;
+    QLineEdit::hideEvent(event);
 }
 
 GridComboEditor::GridComboEditor(FlexGrid* grid, QWidget* screen) : QComboBox(screen), grid_(grid) {

@@ -5,14 +5,18 @@
 // cell's text (all selected), Backspace the text less its last character,
 // another key that character. Enter hands the text to the screen, which
 // checks it and stores it or keeps the editor open; losing the focus hides
-// the editor without storing. The editor is a child of the screen, tagged
-// "NOENTER" so that Enter-as-Tab leaves it alone.
+// the editor without storing, but for a command button of its window, which
+// takes the text as Enter takes it before it acts (only Escape drops a
+// typed text). The editor is a child of the screen, tagged "NOENTER" so that
+// Enter-as-Tab leaves it alone.
 
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 
+class QAbstractButton;
 class QKeyEvent;
 
 namespace platform {
@@ -51,6 +55,19 @@ void FilterTypedKeys(QLineEdit* box, CellKeys keys);
 // and its height too when withHeight.
 void PlaceOverCurrentCell(QWidget* editor, const FlexGrid* grid, bool withHeight = true);
 
+// The window a control works in: its child window inside the main window,
+// or the window of its own (a dialog, a screen shown alone).
+QWidget* WorkWindowOf(QWidget* control);
+
+// Before a command of the window acts: every cell editor of the window that
+// still holds a typed text hands it to its screen as Enter does. False when
+// one refused it: that editor stays open with its text and has the keyboard
+// again (its box said why). Every command button of a window whose editor
+// has shown calls it when pressed (by the mouse, Space, Enter, its access
+// key or click()) and does not act on a refusal; a save asked by a function
+// key that calls its handler, not its button, calls it first.
+bool TakeOpenCellTexts(QWidget* window);
+
 class GridCellEditor : public QLineEdit {
     Q_OBJECT
   public:
@@ -61,6 +78,7 @@ class GridCellEditor : public QLineEdit {
     // slash, digits) and Backspace; another key opens them empty.
     void setAmountOnly(bool amountOnly) { keys_ = amountOnly ? CellKeys::Amount : CellKeys::Any; }
     void setKeys(CellKeys keys) { keys_ = keys; }
+    FlexGrid* Grid() const { return grid_; }
 
     // Opens the editor over the grid's current cell for the key typed on
     // the grid. False when nothing opens (Backspace on an empty cell).
@@ -73,7 +91,8 @@ class GridCellEditor : public QLineEdit {
     // Before a save by a key or an access key, which leave the editor open:
     // a text typed and not yet taken by Enter is handed to the screen as
     // Enter hands it. False when the screen refused it and the editor stays
-    // open with it (its box said why); true when nothing is left open.
+    // open with it and the keyboard (its box said why); true when nothing is
+    // left open.
     bool TakeTextLeftOpen();
 
   signals:
@@ -84,10 +103,18 @@ class GridCellEditor : public QLineEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
+    // The focus left the open editor for this button, which is about to
+    // act: the editor stays open with its text until the button takes it.
+    void holdFor(QAbstractButton* button);
+    void focusMoved(QWidget* from, QWidget* to);
+
     FlexGrid* grid_;
     CellKeys keys_ = CellKeys::Any;
+    QPointer<QAbstractButton> heldFor_;
 };
 
 // The list a grid lays over its current cell where a value is picked from a

@@ -399,6 +399,9 @@ QList<QPair<qint32, double>> frmGenPOExpSrc::OrderedProducts(
 }
 
 void frmGenPOExpSrc::cmdOk_Click() {
+    // A quantity still open in a cell is taken as Enter takes it, or the
+    // order waits with the cell open.
+    if (!platform::TakeOpenCellTexts(this)) return;
     const QList<QPair<qint32, double>> ordered = OrderedProducts(core::ui::BarProgress(PrgBar));
     PrgBar->hide();
     if (!ordered.isEmpty())
@@ -409,6 +412,7 @@ void frmGenPOExpSrc::cmdOk_Click() {
 }
 
 void frmGenPOExpSrc::cmdFinal_Click() {
+    if (!platform::TakeOpenCellTexts(this)) return;
     const po::FinalOutcome out = po::FinaliseOrder(choice_, gridRows());
     if (!out.result) {
         tellGenFailure(out.result);

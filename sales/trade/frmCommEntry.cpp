@@ -385,6 +385,9 @@ bool frmCommEntry::CheckCommission(const QString& text) {
 }
 
 void frmCommEntry::SaveDoc() {
+    // A commission still open in its cell is taken as Enter takes it (a text
+    // that is no figure refused with its box), or the save stops.
+    if (!platform::TakeOpenCellTexts(this)) return;
     txtGrid->hide();
     const QList<CommissionRow> rows = RowsOfGrid();
     if (const int missing = FirstRowWithoutCommission(rows); missing >= 0) {

@@ -245,6 +245,9 @@ void StkAdjScreen::CmdsavePrint_Click() {
 
 bool StkAdjScreen::SaveStkAdj() {
     blnSaved = false;
+    // A figure still open in a line's cell is taken as Enter takes it, or
+    // the save stops with the cell open.
+    if (!platform::TakeOpenCellTexts(this)) return false;
     txtGrid->hide();
     const core::WorkingContext& c = core::ctx();
     core::FitDateBox(DTPDate);

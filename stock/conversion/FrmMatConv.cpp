@@ -542,6 +542,9 @@ void FrmMatConv::CmdsavePrint_Click() {
 // Saves what the window holds; on a failure the window keeps it and the
 // user is told which step failed.
 bool FrmMatConv::saveEntry() {
+    // A figure still open in a line's cell is taken as Enter takes it, or
+    // the save stops with the cell open.
+    if (!platform::TakeOpenCellTexts(this)) return false;
     txtGrid->hide();
     // A wastage typed and saved by key without leaving its box is taken here.
     if (!wastageTaken()) return false;

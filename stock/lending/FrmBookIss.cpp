@@ -534,6 +534,9 @@ void FrmBookIss::CmdsavePrint_Click() {
 
 void FrmBookIss::SaveBookIss(bool print) {
     if (!CmdSave->isEnabled()) return;
+    // A figure still open in a line's cell is taken as Enter takes it, or
+    // the save stops with the cell open.
+    if (!platform::TakeOpenCellTexts(this)) return;
     hideEditors();
     // A member typed and not yet left (the save asked by its key) is taken
     // as leaving its box would take it: the member saved is the one shown.

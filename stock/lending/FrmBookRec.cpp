@@ -279,6 +279,9 @@ void FrmBookRec::CmdsavePrint_Click() {
 }
 
 void FrmBookRec::SaveReceipt(bool print) {
+    // A figure still open in a line's cell is taken as Enter takes it, or
+    // the save stops with the cell open.
+    if (!platform::TakeOpenCellTexts(this)) return;
     txtGrid->hide();
     doc_.actId = members_.ActId();
     doc_.memberCode = TxtParty->text();

@@ -444,4 +444,30 @@ TEST(CashScreensWiring, AreRegisteredAsOneInstanceEach) {
     }
 }
 
+// A count typed over another and left open in its cell when Save is
+// clicked: the save counts the notes the cell shows, both when they make up
+// the amount (saved) and when they do not (refused, nothing written).
+TEST_F(DepositScreen, ACountLeftOpenInItsCellIsTheOneTheSaveCounts) {
+    open();
+    struct Case {
+        const char* amount;
+        const char* message;
+        const char* kept;
+    };
+    for (const Case& c : {Case{"5000", "Voucher Saved.", "1000:5.0"},
+                          Case{"4000", "Total Amount is not matching.", "1000:5.0"}}) {
+        SCOPED_TRACE(c.amount);
+        press(accounts::cmdCancel);
+        start("SBI", c.amount);
+        countRow(1, "4");
+        testing_support::TypeOverLeftOpen(screen->Fg, screen->txtGrid, 1, 2, "5");
+        boxes.answer(platform::vbOK);
+        testing_support::ClickWithMouse(screen->cmdVchr[accounts::cmdSave]);
+        EXPECT_EQ(boxes.last().prompt, c.message);
+        if (screen->state() == State::New) EXPECT_EQ(cell(1, 2), "5");
+        EXPECT_EQ(file4(), c.kept);
+        EXPECT_EQ(count("File1"), 1);
+    }
+}
+
 }  // namespace cash_screens_test

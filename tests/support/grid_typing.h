@@ -4,7 +4,9 @@
 // Pasting the same way: the text put on the clipboard and Shift+Insert in
 // the editor, in place of the cell's text that Space selected.
 
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QString>
@@ -26,6 +28,24 @@ inline void TypeIntoCell(platform::FlexGrid* grid, platform::GridCellEditor* edi
     QTest::keyClick(grid, Qt::Key_Space);
     editor->setText(text);
     QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Space on the cell and the text typed over what it held, Enter not
+// pressed: the editor is left open with the text.
+inline void TypeOverLeftOpen(platform::FlexGrid* grid, platform::GridCellEditor* editor, int row,
+                             int col, const QString& text) {
+    MakeCurrent(grid, row, col);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Space);
+    editor->setText(text);
+}
+
+// A click of the mouse on a button: a press and a release through the
+// window system, the button given the focus by the press as the mouse gives
+// it; then the events they leave are handled.
+inline void ClickWithMouse(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
 // Shift+Insert in a box, with the text on the clipboard.

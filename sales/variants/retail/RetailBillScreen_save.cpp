@@ -129,6 +129,9 @@ bool RetailBillScreen::ValidateBill() {
 // True when the bill committed; a refused or failed save keeps the bill on
 // the screen as it was, with the number it would have been saved under.
 bool RetailBillScreen::SaveBill() {
+    // A figure still open in a line's cell is taken as Enter takes it, or
+    // the save stops with the cell open.
+    if (!platform::TakeOpenCellTexts(this)) return false;
     if (txtGrid->isVisible()) txtGrid->hide();
     // A party typed and not yet left (the save asked by its key) is taken as
     // leaving its box would take it: the party saved is the one shown.

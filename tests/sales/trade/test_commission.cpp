@@ -328,4 +328,31 @@ TEST_F(Commission, PrintHandsTheSavedVoucherWithItsAmountInWords) {
     EXPECT_EQ(voucherPrint().words, "Rupees Fifteen");
 }
 
+// A commission typed over a saved one and left open in its cell when Save
+// is clicked: the save stores the figure the cell shows; a text that is no
+// figure is refused with the reader's box, the cell kept open and nothing
+// stored.
+TEST_F(Commission, ACommissionLeftOpenInItsCellIsTakenByTheSaveOrRefused) {
+    open();
+    enterBill(1, "AB12", "100", "");
+    testing_support::TypeOverLeftOpen(window->fg, window->txtGrid, 1, 4, "250");
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        testing_support::ClickWithMouse(window->cmdSave);
+        EXPECT_EQ(boxes.last().prompt, "Commission Entry Saved.");
+    }
+    EXPECT_EQ(count(db::cnYear, "select count(*) from CommEnt where Commission = 250"), 1);
+
+    testing_support::TypeOverLeftOpen(window->fg, window->txtGrid, 1, 4, "12abc");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    testing_support::ClickWithMouse(window->cmdSave);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, testing_support::NotANumberBox("12abc"));
+    EXPECT_TRUE(window->txtGrid->isVisible());
+    EXPECT_TRUE(window->txtGrid->hasFocus());
+    EXPECT_EQ(count(db::cnYear, "select count(*) from CommEnt where Commission = 250"), 1);
+}
+
 }  // namespace

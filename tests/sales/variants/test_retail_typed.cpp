@@ -233,4 +233,30 @@ TEST_F(RetailTyped, TheFreightIsReadWholeAtTheSave) {
         }
 }
 
+// A quantity typed over a line's and left open in its cell when Save is
+// clicked, on the credit invoice and the counter bill: the bill and its
+// posting are saved with the quantity the cell shows.
+TEST_F(RetailTyped, AQuantityLeftOpenInItsCellIsTheOneSaved) {
+    for (const RetailKind kind : {RetailKind::CreditInvoice, RetailKind::Counter}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        bill(kind, {100});
+        const int qty =
+            sales::retail::ColOf(sales::retail::RetailProfileOf(kind), sales::trade::fQty);
+        ASSERT_EQ(cell(1, qty).toDouble(), 1);
+        const qint64 before = rows("SP");
+        testing_support::TypeOverLeftOpen(screen->Fg, screen->txtGrid, 1, qty, "5");
+        const BoxRecorder noBox;
+        testing_support::ClickWithMouse(screen->CmdSave);
+        ASSERT_EQ(rows("SP"), before + 1);
+        const auto last = [](const char* sql) {
+            QSqlQuery q;
+            db::select(db::cnYear, sql, {}, &q);
+            return q.next() ? q.value(0).toDouble() : -1;
+        };
+        EXPECT_EQ(last("Select Qty from SPDet where SPId = (Select max(SPId) from SP)"), 5);
+        EXPECT_EQ(last("Select DocAmt from File1 where File1Id = (Select max(File1Id) from File1)"),
+                  500);
+    }
+}
+
 }  // namespace

@@ -294,5 +294,22 @@ TEST_F(BookScreenTest, SaveAndPrintPrintsTheIssueBeforeTheScreenIsCleared) {
     EXPECT_TRUE(screen->TxtParty->text().isEmpty());  // cleared after the print
 }
 
+// Days typed over a line's and left open in the cell when Save is clicked:
+// the issue is saved with the days the cell shows.
+TEST_F(BookScreenTest, DaysLeftOpenInTheirCellAreTheOnesSaved) {
+    open();
+    begin("LB", "1");
+    chooseMember("m01");
+    typeLine(1, "B1", 7);
+    testing_support::TypeOverLeftOpen(screen->Fg, screen->txtGrid, 1, stock::lending::kColDays,
+                                      "30");
+    testing_support::ClickWithMouse(screen->CmdSave);
+    EXPECT_EQ(tableRows("Book1"), 1);
+    QSqlQuery q;
+    ASSERT_TRUE(db::select(QLatin1String(db::cnYear), "Select DueDays from Book2", {}, &q));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 30);
+}
+
 }  // namespace
 }  // namespace lending_testing
