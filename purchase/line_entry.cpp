@@ -243,16 +243,16 @@ bool PurLineEntry::ChkCodeEntry(int row, const QString& text) {
             return true;
         }
     } else {
+        // This year's bought batch, else last year's, else the code master's
+        // product: a code seen this year only on a sales return has no batch
+        // to copy, and the code master still knows it.
         state.lngBatchDetId = LastBatchOfCode(kYear, text, &ok, kLineSources);
         warn(QStringLiteral("Entering code "), ok);
         if (state.lngBatchDetId > 0) {
             yearBatch = batchValue(kYear, state.lngBatchDetId);
             state.blnBatchFill = true;
-        } else if (!lastYear().isEmpty()) {
-            GetBatchOld(row, text);
-            state.blnEnterDone = false;
-            totals(row);
-            doc_.line(row).setAmt(kLanding, CalLandRate(doc_, row));
+        } else if (!lastYear().isEmpty() && GetBatchOld(row, text)) {
+            closeCodeCheck(row);
             return true;
         } else if (!context.yearLinesOnly && !codeFromRetailMaster(text)) {
             return false;
@@ -296,7 +296,8 @@ bool PurLineEntry::codeFromRetailMaster(const QString& code) {
     return true;
 }
 
-void PurLineEntry::GetBatchOld(int row, const QString& code) {
+// Whether last year had a batch of the code (the row is then filled).
+bool PurLineEntry::GetBatchOld(int row, const QString& code) {
     db::Result ok;
     state.lngBatchDetId = LastBatchOfCode(context.lastYearCn, code, &ok, kLineSources);
     if (!ok) {
@@ -305,10 +306,11 @@ void PurLineEntry::GetBatchOld(int row, const QString& code) {
             QStringLiteral("Get from Last Year ") + QString::number(e.number) + ' ' + e.description,
             platform::vbInformation, QStringLiteral("Information Message"));
     }
-    if (state.lngBatchDetId <= 0) return;
+    if (state.lngBatchDetId <= 0) return false;
     const std::optional<BatchRow> batch = batchValue(context.lastYearCn, state.lngBatchDetId);
     fillProduct(row, state.lngCurPrdId);
     fillBatch(row, state.lngCurPrdId, batch);
+    return true;
 }
 
 void PurLineEntry::closeCodeCheck(int row) {

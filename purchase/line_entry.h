@@ -118,7 +118,7 @@ class PurLineEntry {
     void dispRates(int row, qint32 prdId);
     void fillFromYearOrMaster(int row, qint32 prdId, const QString& text, bool afterEnter);
     void closeCodeCheck(int row);
-    void GetBatchOld(int row, const QString& code);
+    bool GetBatchOld(int row, const QString& code);
     bool codeFromRetailMaster(const QString& code);
     void totals(int row);
 

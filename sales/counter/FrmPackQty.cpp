@@ -142,9 +142,9 @@ bool FrmPackQty::SaveData(const QList<PackRow>& rows) {
 
 // A figure still in its cell's editor (OK or F12 pressed without Enter) is
 // taken first as Enter takes it; refused, the dialog stays open on it.
-// Packs whose totals pass the largest figure a bill keeps are not saved:
-// the dialog stays open on them. Otherwise it closes whatever the write
-// reported.
+// Packs whose totals pass the largest figure a bill keeps, or that the line
+// refuses, are not saved: the dialog stays open on them. Otherwise it
+// closes, accepted when the rows were written.
 void FrmPackQty::CmdSave_Click() {
     if (txtGrid->isVisible() && !editorEnter()) return;
     const QList<PackRow> rows = gridRows();
@@ -154,8 +154,14 @@ void FrmPackQty::CmdSave_Click() {
         fg->setFocus();
         return;
     }
-    SaveData(rows);
-    accept();
+    if (lineTakes && !lineTakes(rows)) {
+        fg->setFocus();
+        return;
+    }
+    if (SaveData(rows))
+        accept();
+    else
+        reject();
 }
 
 void FrmPackQty::keyPressEvent(QKeyEvent* event) {

@@ -38,6 +38,9 @@ class FrmPackQty : public QDialog {
     // Out: the line's packs and quantity.
     double lngTotQty1Pub = 0;
     double lngTotQty2Pub = 0;
+    // Asked at OK before anything is written: whether the line takes the
+    // packs (its box says why not); the dialog then stays open on them.
+    std::function<bool(const QList<sales::PackRow>&)> lineTakes;
 
     // Fills the grid from the line's rows; the opener calls it before
     // ShowModal().

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "sales/bill_display.h"
 #include "sales/bill_document.h"
@@ -17,6 +18,7 @@
 #include "sales/counter/customer_master_parent.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/counter_settings.h"
+#include "sales/pack_rows.h"
 #include "sales/product_fill.h"
 #include "sales/return_opener.h"
 
@@ -393,6 +395,9 @@ class FrmSalCounterTP : public QWidget,
     int entryRow() const;
     bool ChkQty();
     bool takeQty(int row, double qty);
+    bool lineWithQty(int row, double qty, BillLine* line);
+    void putQtyLine(int row, const BillLine& line);
+    bool packsFit(int row, const QList<PackRow>& rows, std::optional<BillLine>* line);
     bool ChkMRP();
     bool ChkRate();
     bool ChkDiscRate();

@@ -126,7 +126,10 @@ void FrmSalCounterTP::gridTyped(QKeyEvent* key) {
 
 // The packs go into the Pack column; their quantity is taken as a quantity
 // typed into the Qty cell is (its stock, its rate, the amount from that same
-// quantity, the totals), to every decimal the packs give.
+// quantity, the totals), to every decimal the packs give. The line is asked
+// before the dialog writes the packs: a break-up it refuses stays in the
+// dialog, so the saved packs always come to the line's quantity. An empty
+// break-up removes the line's packs and leaves its quantity.
 void FrmSalCounterTP::openPackDialog() {
     const int row = Fg->Row();
     FrmPackQty dialog(this);
@@ -137,18 +140,34 @@ void FrmSalCounterTP::openPackDialog() {
     dialog.intLocTempId = blnNew ? intNewTempId_ : 0;
     dialog.intLocTempLanId = intTempLanId_;
     dialog.strFrmCap = Fg->TextMatrix(row, colPrdName);
+    std::optional<BillLine> taken;
+    dialog.lineTakes = [&](const QList<PackRow>& rows) { return packsFit(row, rows, &taken); };
     dialog.Load();
-    dialog.ShowModal();
-    if (lngTotQty1Pub > 0) {
-        Fg->setTextMatrix(row, colPack, core::FmtAmt(lngTotQty1Pub, 2));
-        lngTotQty1Pub = 0;
+    const bool saved = dialog.ShowModal() == QDialog::Accepted;
+    const double packs = lngTotQty1Pub;
+    lngTotQty1Pub = lngTotQty2Pub = 0;
+    if (!saved) return;
+    footer_.editBox = core::kLineChanged;
+    BillLine line = taken.value_or(gridLine(row));
+    line.set(colPack, taken ? core::FmtAmt(packs, 2) : QString());
+    putQtyLine(row, line);
+}
+
+// Whether the line takes the break-up: none at all, or a quantity above 0
+// that the line takes as a typed one (*line is then the line with it).
+bool FrmSalCounterTP::packsFit(int row, const QList<PackRow>& rows, std::optional<BillLine>* line) {
+    line->reset();
+    if (rows.isEmpty()) return true;
+    const double qty = TotalsOf(rows).quantity;
+    if (qty <= 0) {
+        MsgBox(QStringLiteral("Quantity can not be zero."), platform::vbExclamation,
+               QStringLiteral("Validation Message"));
+        return false;
     }
-    if (lngTotQty2Pub > 0) {
-        const double qty = lngTotQty2Pub;
-        lngTotQty2Pub = 0;
-        footer_.editBox = core::kLineChanged;
-        takeQty(row, qty);
-    }
+    BillLine withQty;
+    if (!lineWithQty(row, qty, &withQty)) return false;
+    *line = withQty;
+    return true;
 }
 
 }  // namespace sales::counter

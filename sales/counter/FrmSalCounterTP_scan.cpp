@@ -447,22 +447,33 @@ bool FrmSalCounterTP::ChkQty() {
 // The line's quantity: the stock it needs, its rate by the rate type, the
 // amount from that same quantity, and the totals.
 bool FrmSalCounterTP::takeQty(int row, double qty) {
+    BillLine line;
+    if (!lineWithQty(row, qty, &line)) return false;
+    putQtyLine(row, line);
+    return true;
+}
+
+// The line as the quantity would make it, when the line takes it: above 0,
+// within the stock, and with figures a bill may keep (a box says why not).
+bool FrmSalCounterTP::lineWithQty(int row, double qty, BillLine* line) {
     if (qty <= 0) return false;
-    BillLine line = gridLine(row);
+    *line = gridLine(row);
     if (checksStock()) {
         db::Result read;
         const double stock = core::GetPrdStk(
-            DTPDate->date(), DTPDate->date(), static_cast<qint32>(CellNumber(line, colPrdId)),
+            DTPDate->date(), DTPDate->date(), static_cast<qint32>(CellNumber(*line, colPrdId)),
             QLatin1String(db::cnYear), QStringLiteral("Cl"), ctx().intNewId, ctx().intOldId, &read);
         validatingBox(read);
         if (!stockAllows(qty, stock, QStringLiteral("Validation message"))) return false;
     }
-    TakeTypedQty(line, qty, rateType(), settings_.intTaxSys);
-    if (!lineFits(row, line)) return false;
+    TakeTypedQty(*line, qty, rateType(), settings_.intTaxSys);
+    return lineFits(row, *line);
+}
+
+void FrmSalCounterTP::putQtyLine(int row, const BillLine& line) {
     putGridLine(row, line);
     lblPrdQty->setText(line.text(colQty));
     CalTotal();
-    return true;
 }
 
 bool FrmSalCounterTP::ChkMRP() {

@@ -273,7 +273,10 @@ bool FrmMatConv::eventFilter(QObject* watched, QEvent* event) {
 
 ConvContext FrmMatConv::context() const {
     const core::WorkingContext& c = core::ctx();
-    return {c.intNewId, c.intOldId, DTPDate->date(), 0, intCodeStyle};
+    return {
+        c.intNewId,      c.intOldId,
+        DTPDate->date(), 0,
+        intCodeStyle,    purchaseMode() ? purchase::BatchKinds::Bought : purchase::BatchKinds::Any};
 }
 
 core::DocSeries FrmMatConv::series() const {

@@ -95,7 +95,7 @@ CodeOutcome ApplyConvCode(ConvDocument& doc, int row, const QString& t, const Co
     }
     qint32 prdId = 0, batch = 0;
     if (cx.barCodes()) {
-        batch = purchase::LastBatchOfCode(kYearConn, t);
+        batch = purchase::LastBatchOfCode(kYearConn, t, nullptr, cx.batches);
         if (const auto b = batch > 0 ? purchase::ReadBatch(kYearConn, batch) : std::nullopt) {
             prdId = b->prdId;
             out.nextRow = true;
@@ -122,7 +122,7 @@ CodeOutcome ApplyConvCode(ConvDocument& doc, int row, const QString& t, const Co
 
 bool PutConvPrdByName(ConvDocument& doc, int row, qint32 prdId, const QString& name,
                       const ConvContext& cx) {
-    const qint32 batch = purchase::LastBatchOfProduct(kYearConn, prdId);
+    const qint32 batch = purchase::LastBatchOfProduct(kYearConn, prdId, nullptr, cx.batches);
     doc.line(row).set(ccName, name);
     const bool fromBatch = cx.codeStyle == 6 && batch > 0 && FillConvBatchLine(doc, row, batch);
     if (!fromBatch) {

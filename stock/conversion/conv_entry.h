@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 
+#include "purchase/line_lookup.h"
 #include "stock/conversion/conv_document.h"
 #include "stock/conversion/conv_store.h"
 
@@ -21,6 +22,9 @@ struct ConvContext {
     QDate date;
     qint32 partyId = 0;
     int codeStyle = 0;  // 5 and 6 are the bar-code styles
+    // The documents a line's batch is taken from: a purchase takes its rates
+    // only from batches bought or made, never a sales return's sale rate.
+    purchase::BatchKinds batches = purchase::BatchKinds::Any;
     bool barCodes() const { return codeStyle == 5 || codeStyle == 6; }
 };
 

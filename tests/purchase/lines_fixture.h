@@ -59,6 +59,15 @@ class PurchaseLinesTest : public PurchaseTest {
         columns.insert("RetlCode", code);
         return line(cn, docId, date, prdId, columns);
     }
+    // Soap's code R1, known this year only from a sales return at 40 and
+    // from the code master.
+    qint32 codeOnlyReturned() {
+        const qint32 soap = product("Soap", "S1");
+        batch(142, "2024-04-05", soap, "R1", {{"Rate", 40}, {"MRPRate", 40}});
+        AddRow(platform::db::cnCD, "CDMst", "CDId",
+               {{"NewId", newId}, {"RetlCode", "R1"}, {"PrdId", soap}, {"PrdName", "Soap"}});
+        return soap;
+    }
     // Stock received before the document date.
     void stock(qint32 prdId, double qty) {
         const qint32 sf1 = AddRow(platform::db::cnYear, "SF1", "SF1Id",

@@ -103,10 +103,7 @@ TEST_F(Codes, AScannedCodeTakesThePurchaseRateNotASalesReturnsRate) {
 // product comes from the retail code master, without the return's rate.
 TEST_F(Codes, ACodeOnlyReturnedThisYearTakesItsProductFromTheCodeMaster) {
     openLines(6);
-    const qint32 soap = product("Soap", "S1");
-    batch(142, "2024-04-05", soap, "R1", {{"Rate", 40}, {"MRPRate", 40}});
-    AddRow(db::cnCD, "CDMst", "CDId",
-           {{"NewId", newId}, {"RetlCode", "R1"}, {"PrdId", soap}, {"PrdName", "Soap"}});
+    const qint32 soap = codeOnlyReturned();
     EXPECT_TRUE(entry->ChkCodeEntry(1, "R1"));
     EXPECT_EQ(cell(1, kPrdId), QString::number(soap));
     EXPECT_EQ(cell(1, kRate), "");
@@ -144,6 +141,23 @@ TEST_F(CodesLastYear, ACodeOnlyInLastYearsBatchesFillsFromThemAndMovesRight) {
     EXPECT_TRUE(entry->ChkCodeEntry(2, "NEW9")) << "found nowhere: a new batch's code";
     EXPECT_EQ(cell(2, kName), "");
     EXPECT_EQ(cell(2, kPrdId), "");
+}
+
+// A code seen this year only on a sales return and nowhere last year: the
+// code master gives its product, as it does with no last year open; the
+// line is never left empty.
+TEST_F(CodesLastYear, ACodeOnlyReturnedThisYearAndNotLastYearTakesTheCodeMasters) {
+    openLines(6);
+    const qint32 soap = codeOnlyReturned();
+    EXPECT_TRUE(entry->ChkCodeEntry(1, "R1"));
+    openLastYear();
+    EXPECT_TRUE(entry->ChkCodeEntry(2, "R1"));
+    EXPECT_EQ(cell(2, kPrdId), QString::number(soap));
+    EXPECT_EQ(cell(2, kName), "Soap");
+    EXPECT_EQ(cell(2, kSaleMethod), "MU") << "the rate-history defaults";
+    for (int col = 1; col < kColCount; ++col)
+        EXPECT_EQ(cell(2, col), cell(1, col)) << "column " << col;
+    EXPECT_EQ(doc.LineCount(), 3);
 }
 
 TEST_F(Codes, WithoutAPreviousYearTheRetailCodeMasterGivesTheProduct) {

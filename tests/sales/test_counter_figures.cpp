@@ -67,6 +67,49 @@ class CounterFigures : public ScanWindow {
         platform::setPrinterHandOver(
             [](const platform::PrinterHandOver&) { return platform::HandOverResult{}; });
     }
+    // The counter's entry-form option that offers the pack dialog.
+    void enterPacks() {
+        ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM FormDef WHERE FormName = 'FrmSalCounterTP'"));
+        ASSERT_TRUE(db::exec(db::cnSet,
+                             "INSERT INTO FormDef (FormDefId, NewId, OldId, FormName, Ext1) VALUES "
+                             "((SELECT coalesce(max(FormDefId), 0) + 1 FROM FormDef), ?, ?, "
+                             "'FrmSalCounterTP', ?)",
+                             {newId, oldId, QString(25, '0') + "1"}));
+    }
+    // F5 on the Qty of line 1, the pack dialog worked by `packs`.
+    static void packsByF5(FrmSalCounterTP& w, const FrmPackQty::Responder& packs) {
+        FrmPackQty::setResponder(packs);
+        w.Fg->setRow(1);
+        w.Fg->setCol(colQty);
+        w.Fg->setFocus();
+        QTest::keyClick(w.Fg, Qt::Key_F5);
+    }
+    // A cash bill that enters packs, saved without printing, and SOAP1 at
+    // 40 to scan.
+    FrmSalCounterTP& packCounter() {
+        enterPacks();
+        saveWithoutPrinting();
+        soap = product("SOAP");
+        batch("SOAP1", soap, "SOAP", {.salRate = 40, .mrp = 50});
+        return open();
+    }
+    // Line 1 given 3 packs of 0.125 by F5 and F12.
+    void threeEighths(FrmSalCounterTP& w) {
+        boxes.clear();
+        boxes.answer(platform::vbOK);  // "Record saved."
+        packsByF5(w, [](FrmPackQty& d) {
+            d.show();
+            testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 1, "3");
+            testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 2, "0.125");
+            QTest::keyClick(d.fg, Qt::Key_F12);
+        });
+        ASSERT_EQ(cell(w, 1, colQty), "0.375");
+        ASSERT_EQ(cell(w, 1, colPack), "3.00");
+    }
+    QString lastBill(const char* sql) {
+        return scalar(db::cnYear, QString(sql) + " WHERE SPId = (SELECT max(SPId) FROM SP)")
+            .toString();
+    }
     static void paste(FrmSalCounterTP& w, int col, const QString& text) {
         testing_support::PasteIntoCell(w.Fg, w.txtGrid, 1, col, text);
     }
@@ -413,12 +456,7 @@ namespace {
 // and its amount 15.00 from that same quantity; the bill stores, posts and
 // moves the stock of what the line shows.
 TEST_F(CounterFigures, PacksGiveTheLineTheirQuantityAndTheAmountFromIt) {
-    ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM FormDef WHERE FormName = 'FrmSalCounterTP'"));
-    ASSERT_TRUE(db::exec(db::cnSet,
-                         "INSERT INTO FormDef (FormDefId, NewId, OldId, FormName, Ext1) VALUES "
-                         "((SELECT coalesce(max(FormDefId), 0) + 1 FROM FormDef), ?, ?, "
-                         "'FrmSalCounterTP', ?)",
-                         {newId, oldId, QString(25, '0') + "1"}));
+    enterPacks();
     testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
     soap = product("SOAP");
     batch("SOAP1", soap, "SOAP", {.salRate = 40, .mrp = 50});
@@ -452,6 +490,67 @@ TEST_F(CounterFigures, PacksGiveTheLineTheirQuantityAndTheAmountFromIt) {
     EXPECT_DOUBLE_EQ(scalar(db::cnYear, "SELECT max(DocAmt) FROM File1").toDouble(), 15);
     EXPECT_EQ(scalar(db::cnYear, "SELECT Qty1 || '/' || Qty2 FROM SPDetQty").toString(),
               "3.0/0.125");
+}
+
+// A break-up the line refuses (an amount too large, or no quantity: a
+// quantity per pack of 0 or cleared) stays in the dialog with the box that
+// says why, and nothing is written: the line keeps its earlier packs, and
+// the bill saved keeps packs that come to the line's quantity.
+TEST_F(CounterFigures, ABreakUpTheLineRefusesLeavesTheEarlierOne) {
+    FrmSalCounterTP& w = packCounter();
+    const struct {
+        const char* perPack;
+        QString box;
+    } cases[] = {{"10000000000", kWorkedOut},
+                 {"0", "Quantity can not be zero."},
+                 {"", "Quantity can not be zero."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.perPack);
+        typeAt(w, 1, colRetlCode, "SOAP1");
+        threeEighths(w);
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        bool keptOpen = false;
+        packsByF5(w, [&](FrmPackQty& d) {
+            d.show();
+            EXPECT_EQ(d.fg->TextMatrix(1, 2), "0.125");
+            testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 2, c.perPack);
+            QTest::keyClick(d.fg, Qt::Key_F12);
+            keptOpen = d.isVisible();
+            d.CmdClose->click();
+        });
+        EXPECT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, c.box);
+        EXPECT_TRUE(keptOpen);
+        EXPECT_EQ(cell(w, 1, colPack), "3.00");
+        EXPECT_EQ(cell(w, 1, colQty), "0.375");
+        EXPECT_EQ(cell(w, 1, colAmount), "15.00");
+        boxes.clear();
+        w.CmdSave->click();
+        EXPECT_EQ(lastBill("SELECT Qty || '/' || Qty4 FROM SPDet"), "0.375/3.0");
+        EXPECT_EQ(lastBill("SELECT group_concat(Qty1 || '/' || Qty2) FROM SPDetQty"), "3.0/0.125");
+    }
+}
+
+// The break-up emptied and taken: the line has no packs any more and keeps
+// its quantity, and the bill is saved without pack rows.
+TEST_F(CounterFigures, AnEmptyBreakUpTakesTheLinesPacksAway) {
+    FrmSalCounterTP& w = packCounter();
+    typeAt(w, 1, colRetlCode, "SOAP1");
+    threeEighths(w);
+    boxes.clear();
+    boxes.answer(platform::vbOK);
+    packsByF5(w, [](FrmPackQty& d) {
+        d.show();
+        testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 1, "");
+        QTest::keyClick(d.fg, Qt::Key_F12);
+    });
+    EXPECT_EQ(boxes.last().prompt, "Record saved.");
+    EXPECT_EQ(cell(w, 1, colPack), "");
+    EXPECT_EQ(cell(w, 1, colQty), "0.375");
+    w.CmdSave->click();
+    EXPECT_EQ(lastBill("SELECT Qty || '/' || Qty4 FROM SPDet"), "0.375/0.0");
+    EXPECT_EQ(lastBill("SELECT count(*) FROM SPDetQty"), "0");
 }
 
 // Credit days typed past the last date the due date picker holds are

@@ -74,6 +74,36 @@ TEST_F(ConvEntryTest, Style6ScanFillsOnePackFromTheStoredBatch) {
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
+// A code bought and later returned at the counter: a conversion takes the
+// code's latest batch, the return; the purchase mode takes the purchase's
+// rate, by code as by name, never the sale rate of a return.
+TEST_F(ConvEntryTest, ThePurchaseModeTakesAPurchasesBatchNotASalesReturns) {
+    storeBatch("B100");
+    const qint32 back = f.addDocument(142, "2024-05-03");
+    f.addLine(back, pack1, 1, 18, {{"RetlCode", "B100"}, {"MRPRate", 20}, {"ExRate", 18}});
+    f.setOption(6, QChar('6'));
+    for (const int decide : {2, 1}) {
+        SCOPED_TRACE(decide);
+        screen = std::make_unique<FrmMatConv>(decide);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        openNumber("RP", "1");
+        if (decide == 2) ASSERT_TRUE(screen->NewEntry());
+        BoxRecorder boxes;
+        TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccCode, "B100");
+        MakeCurrent(screen->Fg, 2, ccName);
+        QTest::keyClick(screen->Fg, Qt::Key_R);
+        screen->cmbPrd->setEditText("RICE 1G");
+        QTest::keyClick(screen->cmbPrd, Qt::Key_Return);
+        const QString rate = decide == 1 ? "11.00" : "18.00";
+        for (const int row : {1, 2}) {
+            EXPECT_EQ(line(row).cell(ccName), "RICE 1G") << row;
+            EXPECT_EQ(line(row).cell(ccRate), rate) << row;
+        }
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    }
+}
+
 TEST_F(ConvEntryTest, Style5TakesTheMasterDefaultsAndUnknownCodesStaySilently) {
     storeBatch("B100");
     openNew(5);
