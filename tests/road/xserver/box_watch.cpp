@@ -71,18 +71,27 @@ platform::BoxAnswer BoxWatch::ask(const platform::BoxRequest& request) {
 void BoxWatch::look() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
+    // The dialog the test plays in is the test's while it plays.
+    if (modal == played_) {
+        open_ = modal;
+        return;
+    }
     if (modal != open_) {
         open_ = modal;
         answered_ = false;
         openFor_.start();
         seen_.append(describe(modal));
     }
+    if (play(modal)) return;
     // The answer, once the box has the keyboard; again after a while, as a
     // cashier presses a key again that did not take.
     if (modal->isActiveWindow() && (!answered_ || answeredFor_.elapsed() > kAgainMs)) {
         answered_ = true;
         answeredFor_.start();
-        SendKey(qobject_cast<QMessageBox*>(modal) ? boxKey_ : Qt::Key_Escape);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        SendKey(!box                                    ? Qt::Key_Escape
+                : yes_ && box->button(QMessageBox::Yes) ? Qt::Key_Y
+                                                        : boxKey_);
         return;
     }
     if (openFor_.elapsed() < kStuckMs) return;
@@ -95,6 +104,24 @@ void BoxWatch::look() {
         dialog->reject();
     else
         modal->close();
+}
+
+// Hands the dialog to the test's player once it has the keyboard; true
+// once handed. The player runs from a timer of its own, so that the watch
+// goes on answering the boxes opened meanwhile.
+bool BoxWatch::play(QWidget* modal) {
+    if (!player_ || qobject_cast<QMessageBox*>(modal) || !modal->isActiveWindow()) return false;
+    played_ = modal;
+    QTimer::singleShot(0, this, [this, player = std::move(player_), dialog = QPointer(modal)] {
+        if (dialog) player(dialog);
+        played_ = nullptr;
+        // A dialog left open is answered from now on, as any other.
+        open_ = dialog;
+        answered_ = false;
+        openFor_.start();
+    });
+    player_ = nullptr;
+    return true;
 }
 
 QStringList BoxWatch::texts() const {

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <functional>
 
 #include "platform/msgbox.h"
 
@@ -42,6 +43,17 @@ class BoxWatch : public QObject {
 
     // The key that answers the message boxes from now on (Enter at first).
     void answerBoxesWith(Qt::Key key) { boxKey_ = key; }
+    // A box that asks Yes or No answered Yes (by Y), others as before.
+    void answerQuestionsYes(bool yes) { yes_ = yes; }
+
+    // The test plays the user in the next dialog (not a message box) the
+    // program opens: once the dialog has the keyboard the handler runs, from
+    // inside the dialog's own event loop, with the dialog; boxes and windows
+    // opened over it meanwhile are answered as usual. A dialog the handler
+    // leaves open is answered with Escape afterwards.
+    void playNextDialog(std::function<void(QWidget*)> handler) { player_ = std::move(handler); }
+    // Whether the next dialog is still waiting for its player.
+    bool dialogToPlay() const { return bool(player_); }
 
     const QList<Seen>& seen() const { return seen_; }
     // The texts of the message boxes asked for, shown or not.
@@ -58,6 +70,7 @@ class BoxWatch : public QObject {
 
   private:
     void look();
+    bool play(QWidget* modal);
     platform::BoxAnswer ask(const platform::BoxRequest& request);
 
     platform::BoxResponder previous_;
@@ -67,9 +80,12 @@ class BoxWatch : public QObject {
     QElapsedTimer openFor_;
     QElapsedTimer answeredFor_;
     Qt::Key boxKey_ = Qt::Key_Return;
+    bool yes_ = false;
     QList<Seen> seen_;
     int asked_ = 0;
     int unshown_ = 0;
+    std::function<void(QWidget*)> player_;
+    QPointer<QWidget> played_;
 };
 
 }  // namespace road

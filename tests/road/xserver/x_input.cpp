@@ -31,6 +31,8 @@ constexpr int kSettleMs = 5000;
 // The window manager's answer to what the program did (an activation after
 // a box closed) comes a moment after the program's own handling.
 constexpr int kQuietMs = 30;
+// A key of a walk lets the program's queued work after it run, no more.
+constexpr int kStepQuietMs = 2;
 constexpr int kClickHoldMs = 20;
 constexpr int kLookAgainMs = 10;
 
@@ -187,6 +189,12 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     Settle();
 }
 
+void StepKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    ++keysOfTest;
+    strikeKey(key, modifiers, 0);
+    Settle(kStepQuietMs);
+}
+
 void TypeText(const QString& text, int holdMs) {
     for (const QChar c : text) {
         ++keysOfTest;
@@ -245,6 +253,10 @@ int KeysOfTest() {
 }
 
 void Settle() {
+    Settle(kQuietMs);
+}
+
+void Settle(int quietMs) {
     Marks& marks = sender->marks;
     const long mark = ++marks.sent;
     XChangeProperty(sender->display, marks.window, marks.atom, XA_CARDINAL, 32, PropModeReplace,
@@ -257,7 +269,7 @@ void Settle() {
         ADD_FAILURE() << "the program did not take the keys sent within " << kSettleMs << " ms";
         marks.seen = mark;
     }
-    RunEventsFor(kQuietMs);
+    RunEventsFor(quietMs);
     waitForActiveWindow(waited);
 }
 

@@ -25,6 +25,11 @@ void CloseXInput();
 // around it.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The same for a key of a walk through a window, one of many in a row:
+// it returns as soon as the program has handled the key, without the
+// pause PressKey leaves for the window manager.
+void StepKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // The text typed key by key, each key held down for holdMs and the next one
 // pressed holdMs after its release, without waiting for the program between
 // keys: a keyboard-wedge scanner at 5 ms.
@@ -53,5 +58,7 @@ int KeysOfTest();
 // what they caused, the window manager's activations included; fails the
 // test when that takes more than a few seconds.
 void Settle();
+// The same, with the pause after given (quietMs; Settle's own is 30 ms).
+void Settle(int quietMs);
 
 }  // namespace road

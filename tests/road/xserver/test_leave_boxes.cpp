@@ -1,0 +1,161 @@
+// A box checked when the cashier leaves it, holding a code no one has, left
+// for the menus: by a menu's Alt and letter, or by a click on a menu's
+// title. The check asks once, the keyboard comes back to the box (a menu
+// opened meanwhile closed by Escape), and the program goes on running. And
+// the letters around the menus: Alt and the letter of a disabled button
+// types nothing into the box; F10 reaches the menu bar as Alt alone does,
+// opening no menu, so that the next letter opens that letter's menu.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+
+#include "login/MDIOrvane24.h"
+#include "road_shop.h"
+#include "window_sweep.h"
+#include "x_input.h"
+
+namespace road {
+
+namespace {
+
+// The menus of the bar the keys leave the box for: Entries, Utilities and
+// M.I.S. by their letters, and Utilities by a click on its title.
+struct Leaving {
+    const char* how;
+    Qt::Key letter;  // with Alt; 0 for the click
+};
+constexpr Leaving kLeavings[] = {{"Alt+E", Qt::Key_E},
+                                 {"Alt+U", Qt::Key_U},
+                                 {"Alt+I", Qt::Key_I},
+                                 {"a click on the Utilities menu", Qt::Key(0)}};
+
+class LeaveBoxes : public RoadShop {
+  protected:
+    QAction* topMenu(const QString& caption) const {
+        for (QAction* menu : window->menuBar()->actions())
+            if (PlainText(menu->text()) == caption) return menu;
+        return nullptr;
+    }
+
+    bool menuOpen() const {
+        return window->menuBar()->activeAction() || QApplication::activePopupWidget() ||
+               window->menuBar()->hasFocus();
+    }
+
+    void escapeMenus() {
+        for (int i = 0; i < 3 && menuOpen(); ++i) PressKey(Qt::Key_Escape);
+    }
+
+    // The box of the screen holding the code, left each way in turn: the
+    // check's one box with its text each time, and the keyboard back in
+    // the box once the menus are escaped.
+    void expectOneBoxAndTheKeyboardBack(QWidget* screen, const char* boxName,
+                                        const std::function<void()>& intoBox, const QString& text) {
+        ASSERT_NE(screen, nullptr);
+        auto* box = screen->findChild<QLineEdit*>(QLatin1String(boxName));
+        ASSERT_NE(box, nullptr);
+        for (const Leaving& leaving : kLeavings) {
+            SCOPED_TRACE(leaving.how);
+            box->clear();
+            intoBox();
+            ASSERT_EQ(focusedControl(), box) << "the keyboard is on " << nameOf(focusedControl());
+            TypeText(QStringLiteral("zz"));
+            boxes->clear();
+            if (leaving.letter) {
+                PressKey(leaving.letter, Qt::AltModifier);
+            } else {
+                QMenuBar* bar = window->menuBar();
+                Click(bar, bar->actionGeometry(topMenu(QStringLiteral("Utilities"))).center());
+            }
+            Settle();
+            EXPECT_EQ(boxes->texts(), QStringList{text}) << boxes->report();
+            EXPECT_FALSE(boxes->anyStuck());
+            escapeMenus();
+            EXPECT_EQ(activeScreen(), screen);
+            EXPECT_EQ(focusedControl(), box) << "the keyboard went to " << nameOf(focusedControl())
+                                             << " of " << nameOf(screenOf(focusedControl()));
+            boxes->clear();
+        }
+    }
+};
+
+// The point of sale's salesman, reached by its caption's Alt+M.
+TEST_F(LeaveBoxes, ThePointOfSalesSalesmanAsksOnceWhenLeftForAMenu) {
+    QWidget* pos = openByName(QStringLiteral("FrmVXPOS"));
+    expectOneBoxAndTheKeyboardBack(
+        pos, "txtSalCode", [] { PressKey(Qt::Key_M, Qt::AltModifier); },
+        QStringLiteral("There is no SalesMan with this code."));
+}
+
+TEST_F(LeaveBoxes, ThePurchasesPartyAsksOnceWhenLeftForAMenu) {
+    QWidget* purchase = openByMenu("mnuPurch2");
+    ASSERT_NE(purchase, nullptr);
+    auto* startNew = purchase->findChild<QAbstractButton*>(QStringLiteral("CmdNew"));
+    ASSERT_NE(startNew, nullptr);
+    Click(startNew);
+    auto* party = purchase->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    expectOneBoxAndTheKeyboardBack(
+        purchase, "TxtParty",
+        [party] {
+            party->setFocus(Qt::OtherFocusReason);
+            Settle();
+        },
+        QStringLiteral("There is no party with this code."));
+}
+
+// The cash bill's Delete and Print are disabled on a new bill: their
+// letters, pressed with Alt in the salesman's code, type nothing there.
+TEST_F(LeaveBoxes, TheLettersOfDisabledButtonsTypeNothing) {
+    QWidget* bill = openByMenu("mnuSalCntrBill2");
+    ASSERT_NE(bill, nullptr);
+    auto* code = bill->findChild<QLineEdit*>(QStringLiteral("txtSalCode"));
+    ASSERT_NE(code, nullptr);
+    for (const char* name : {"CmdDelete", "CmdPrint"}) {
+        auto* button = bill->findChild<QAbstractButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(button->isEnabled()) << name;
+    }
+    PressKey(Qt::Key_M, Qt::AltModifier);
+    ASSERT_EQ(focusedControl(), code) << "Alt+M took the keyboard to " << nameOf(focusedControl());
+    PressKey(Qt::Key_D, Qt::AltModifier);
+    escapeMenus();
+    PressKey(Qt::Key_P, Qt::AltModifier);
+    escapeMenus();
+    EXPECT_EQ(code->text(), QString());
+    EXPECT_EQ(focusedControl(), code) << "the keyboard went to " << nameOf(focusedControl());
+    // Nothing left for the check when the window closes.
+    code->clear();
+    boxes->clear();
+}
+
+// F10 alone reaches the bar and opens no menu; U then opens Utilities, not
+// the Main menu's User Master.
+TEST_F(LeaveBoxes, F10ReachesTheMenuBarAsAltDoes) {
+    QWidget* bill = openByMenu("mnuSalCntrBill2");
+    ASSERT_NE(bill, nullptr);
+    const int windows = int(window->childScreens().size());
+    PressKey(Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 opened a menu";
+    EXPECT_TRUE(window->menuBar()->activeAction() || window->menuBar()->hasFocus())
+        << "F10 did not reach the menu bar";
+    PressKey(Qt::Key_U);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_TRUE(menu && PlainText(menu->title()) == QStringLiteral("Utilities"))
+        << "U opened " << (menu ? menu->title().toStdString() : std::string("no menu"));
+    EXPECT_EQ(int(window->childScreens().size()), windows) << "a window opened";
+    escapeMenus();
+    EXPECT_EQ(screenOf(focusedControl()), bill);
+    boxes->clear();
+}
+
+}  // namespace
+
+}  // namespace road
