@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -60,9 +61,18 @@ inline const QString& BenchDamage() {
 }
 
 // Takes --damage NAME at args[*i]; false when args[*i] is another argument.
-inline bool TakeDamageOption(const QStringList& args, int* i) {
-    if (args[*i] != QLatin1String("--damage") || *i + 1 >= args.size()) return false;
-    BenchDamageSetting() = args[++*i];
+// A name not among `known` (the damages the benchmark runs), or none, is
+// refused: a misspelt damage would otherwise run clean and look like a check
+// that held. The benchmark then ends with exit code 2.
+inline bool TakeDamageOption(const QStringList& args, int* i, const QStringList& known) {
+    if (args[*i] != QLatin1String("--damage")) return false;
+    const QString name = *i + 1 < args.size() ? args[++*i] : QString();
+    if (!known.contains(name)) {
+        std::fprintf(stderr, "unknown damage \"%s\"; this benchmark knows: %s\n", qPrintable(name),
+                     known.isEmpty() ? "none" : qPrintable(known.join(QStringLiteral(", "))));
+        std::exit(2);
+    }
+    BenchDamageSetting() = name;
     std::printf("damaged: %s\n", qPrintable(BenchDamage()));
     return true;
 }
@@ -75,14 +85,14 @@ struct BenchOptions {
     bool small = false;
 };
 
-inline BenchOptions ParseBenchOptions(const QStringList& args) {
+inline BenchOptions ParseBenchOptions(const QStringList& args, const QStringList& damages = {}) {
     BenchOptions o;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             o.runs = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--small"))
             o.small = true;
-        else if (!TakeDamageOption(args, &i))
+        else if (!TakeDamageOption(args, &i, damages))
             o.folder = args[i];
     }
     return o;

@@ -51,7 +51,7 @@
 #include <functional>
 #include "bench/bench_setup.h"
 #include "bench/model_rows.h"
-#include "bench/row_tally.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/company_options.h"
@@ -101,6 +101,10 @@ constexpr double kLimitMs = 300.0;
 constexpr int kSalesmen = 25;
 constexpr int kSalesmanGroup = 23;
 
+// The damages this benchmark runs (see main).
+const QStringList kDamages{QStringLiteral("unknown-code"), QStringLiteral("bill-posting-lines"),
+                           QStringLiteral("footer-recalculated")};
+
 struct Options {
     QString folder;
     int runs = 15;
@@ -117,7 +121,7 @@ Options parse(const QStringList& args) {
             o.small = true;
         else if (args[i] == QLatin1String("--purchase-save"))
             o.purchaseSaveOnly = true;
-        else if (!TakeDamageOption(args, &i))
+        else if (!TakeDamageOption(args, &i, kDamages))
             o.folder = args[i];
     }
     return o;
@@ -632,13 +636,17 @@ struct BillRows {
     bool incentives = false;
     // The customer's points row and the rewrite of its category (MRP).
     bool points = false;
+    // The save takes its keys from the year's key counters and moves them
+    // on (MRP).
+    bool keyCounters = false;
 
     QString text() const {
         return QStringLiteral("posting of %1 line%2%3%4")
             .arg(postingLines)
             .arg(QLatin1String(postingLines == 1 ? "" : "s"))
             .arg(QLatin1String(incentives ? ", 20 incentive rows" : ""))
-            .arg(QLatin1String(points ? ", the customer's points row and category" : ""));
+            .arg(QLatin1String(points ? ", the customer's points row and category" : ""))
+            .append(QLatin1String(keyCounters ? ", 7 key counters" : ""));
     }
 };
 
@@ -696,16 +704,32 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
     QSqlQuery posting = db::prepare(
         db::cnYear, QStringLiteral("INSERT INTO File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
                                    "Amt, ChqNo) VALUES (?, ?, 2, 1, '1', 100, '12')"));
-    // With --damage bill-posting-lines every bill's bare rows post four
-    // lines, whatever its save posts.
+    // With --damage bill-posting-lines every bill's bare rows post one line
+    // more than its save.
     const int postingLines =
-        BenchDamage() == QLatin1String("bill-posting-lines") ? 4 : rows.postingLines;
+        rows.postingLines + (BenchDamage() == QLatin1String("bill-posting-lines"));
     for (int i = 0; ok && i < postingLines; ++i) ok = db::exec(posting, {file2Id++, file1Id});
     QSqlQuery link = db::prepare(
         db::cnYear, QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, "
                                    "EngnFrTrnId) VALUES (?, 2, ?, ?, ?)"));
     ok = ok && db::exec(link, {mdlId, spId, 1, file1Id}) &&
          db::exec(link, {mdlId + 1, spId, 2, sf1Id});
+    const struct {
+        const char *name, *table, *key;
+    } counters[] = {{"Sp", "SP", "SPId"},
+                    {"SpDet", "SPDet", "SPDetId"},
+                    {"SF1", "SF1", "SF1Id"},
+                    {"SF2", "SF2", "SF2Id"},
+                    {"File1", "File1", "File1Id"},
+                    {"File2", "File2", "File2Id"},
+                    {"MdlsDefM", "MdlsDefM", "MdlDefMId"}};
+    for (const auto& c : counters)
+        if (ok && rows.keyCounters)
+            ok = db::exec(db::cnYear,
+                          QStringLiteral("UPDATE TblIds SET TblId = (SELECT max(%1) FROM %2) "
+                                         "WHERE TblName = ?")
+                              .arg(QLatin1String(c.key), QLatin1String(c.table)),
+                          {QLatin1String(c.name)});
     if (ok && rows.points)
         ok = db::exec(db::cnYear,
                       QStringLiteral("UPDATE CNTCatCur SET CNTSalAmt = CNTSalAmt + 1 WHERE CNTId = "
@@ -726,13 +750,11 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
 // counted by table; true when within 3 times with the same rows.
 bool saveWithinBare(const char* what, const std::function<bool()>& save,
                     const sales::BillToSave& bill, const BillRows& rows, int runs) {
-    bench::RowTally saved, written;
-    const bench::Verdict v =
-        bench::Measure(runs, saved.Counted({save}),
-                       written.Counted({[&] { return bareInsert(bill, rows); }, {}, "bare rows"}),
-                       bench::Within(kWithin));
+    const bench::Side bare{[&] { return bareInsert(bill, rows); }, {}, "bare rows"};
+    const bench::RowCheck check = bench::CheckRows({save}, bare, bench::Compared::ByCount);
+    const bench::Verdict v = bench::Measure(runs, {save}, bare, bench::Within(kWithin));
     if (v.failed) std::fprintf(stderr, "%s: a bill could not be saved\n", what);
-    return bench::JudgeRows(what, v, saved, written, rows.text(), kBillTables);
+    return bench::JudgeRows(what, v, check, rows.text(), kBillTables);
 }
 
 // The counter's save of the bill (and the POS screen's under its rules).
@@ -842,7 +864,7 @@ bool run(const BuiltYear& year, int runs) {
         "20-line POS bill", posBill,
         sales::variants::PosSaveRules(sales::variants::PosWindow::Pos, sales::CounterSettings{}),
         {4, false}, runs);
-    const bool mrp = mrpWithinBare(bill, {2, false, true}, runs);
+    const bool mrp = mrpWithinBare(bill, {2, false, true, true}, runs);
     const bool retail = retailWithinBare(bill, {1, false}, runs);
     return counter && pos && mrp && retail;
 }
@@ -1183,16 +1205,14 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
         b.party = head.partyId = head.cntId = newSupplier(year);
         return b.party > 0;
     };
-    bench::RowTally saved, written;
-    const bench::Side save =
-        saved.Counted({[&] {
-                           const purchase::PurSaveResult r = saver(doc, head);
-                           if (!r.saved)
-                               std::fprintf(stderr, "save failed: %s\n",
-                                            qPrintable(r.failure.error().description));
-                           return r.saved;
-                       },
-                       supplier});
+    const bench::Side save{[&] {
+                               const purchase::PurSaveResult r = saver(doc, head);
+                               if (!r.saved)
+                                   std::fprintf(stderr, "save failed: %s\n",
+                                                qPrintable(r.failure.error().description));
+                               return r.saved;
+                           },
+                           supplier};
     // A first save, not measured, leaves the rows the bare ones are made
     // like.
     if (!supplier() || !save.step()) return false;
@@ -1200,12 +1220,11 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
     bench::Side bare = bench::WrittenBare(
         "bare rows", [&] { return bareSave(doc, b, rows, models); }, "bare rows");
     bare.before = supplier;
-    const bench::Verdict v =
-        bench::Measure(runs, save, written.Counted(bare), bench::Within(kSaveLimit));
+    const bench::RowCheck check = bench::CheckRows(save, bare, bench::Compared::ByCount);
+    const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kSaveLimit));
     const bool typed = footerAsTyped(doc);
     const bool rowsHold = bench::JudgeRows(
-        QStringLiteral("%1 save of %2 lines").arg(QLatin1String(what)).arg(kSaveLines), v, saved,
-        written,
+        QStringLiteral("%1 save of %2 lines").arg(QLatin1String(what)).arg(kSaveLines), v, check,
         QStringLiteral("a new supplier each run, the footer as typed (discount 25.00, tax 60.00, "
                        "add other 15.00, less other 5.40, rounding 0.40): %1; the save looks up "
                        "each rate, source and code row before writing it and records them for "

@@ -240,7 +240,7 @@ Options parse(const QStringList& args) {
             o.small = true;
         else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
             o.only = args[++i];
-        else
+        else if (!TakeDamageOption(args, &i, {}))
             o.folder = args[i];
     }
     return o;

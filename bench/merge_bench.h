@@ -647,6 +647,35 @@ inline qint64 PostingMismatches(const Ids& ids) {
     return total;
 }
 
+// The bill-wise items the merged documents must have, as the bench reads
+// the source: one of the whole net for each document whose party keeps
+// items (not a cash, bank, income, expense, sales or purchase account), by
+// kind, how many and their sum; and those the merged company has. Empty
+// when they agree, else both lists. Read after PostingMismatches, whose
+// temp.wanted holds each source document's party entry.
+inline QString BillWiseMismatch(const Ids& ids) {
+    const QString wanted = QStringLiteral(
+        "Select w.DocId || ': ' || count(*) || ' ' || round(total(w.Amt), 2) from temp.wanted w "
+        "join temp.kinds k on k.DocId = w.DocId and k.PartySide = w.Side join s.ActMst a on "
+        "upper(trim(a.ActName)) = w.Act join s.ActGrpMst g on g.ActGrpId = a.ActGrpId where "
+        "upper(trim(coalesce(g.ActGrpType, ''))) not in ('CASH', 'BANK', 'INCO', 'EXPN', 'SALE', "
+        "'PURC') and w.Amt <> 0 group by w.DocId order by w.DocId");
+    const QString merged = QStringLiteral(
+        "Select DocId || ': ' || count(*) || ' ' || round(total(DocAmt), 2) from AgA1 where DocId "
+        "in (Select DocId from temp.kinds) group by DocId order by DocId");
+    QStringList lists;
+    for (const QString& read : {wanted, merged}) {
+        QSqlQuery q;
+        QStringList kinds;
+        if (!db::select(db::cnYear, Fill(read, ids), {}, &q)) return QStringLiteral("unread");
+        while (q.next()) kinds << q.value(0).toString();
+        lists << kinds.join(QStringLiteral(", "));
+    }
+    if (lists[0] == lists[1]) return {};
+    return QStringLiteral("bill-wise items by kind (source wants %1; merged %2)")
+        .arg(lists[0], lists[1]);
+}
+
 // What the merged documents were compared with: the source's documents by
 // kind and the posting entries they want.
 inline QString ComparedWithSource() {
@@ -672,6 +701,13 @@ inline QString ComparedWithSource() {
         .arg(entries);
 }
 
+// The damages of the merged documents (see DamageMergedDocuments).
+inline QStringList DocumentDamages() {
+    return {QStringLiteral("sales-returns-deleted"),  QStringLiteral("bill-wise-item-dropped"),
+            QStringLiteral("purchases-deleted"),      QStringLiteral("posting-amounts-zero"),
+            QStringLiteral("posting-sides-reversed"), QStringLiteral("postings-to-cash")};
+}
+
 // With --damage, the merged documents spoiled after the merge, to show the
 // comparison with the source failing: "sales-returns-deleted",
 // "purchases-deleted", "posting-amounts-zero", "posting-sides-reversed",
@@ -690,7 +726,10 @@ inline bool DamageMergedDocuments(const Ids& ids) {
             "Delete from SP where DocId = " + kind};
     };
     const QString& damage = BenchDamage();
+    if (damage.isEmpty()) return true;
     if (damage == QLatin1String("sales-returns-deleted")) return RunAll(deleteKind(142), ids);
+    if (damage == QLatin1String("bill-wise-item-dropped"))
+        return RunAll({"Delete from AgA1 where AgA1Id = (Select max(AgA1Id) from AgA1)"}, ids);
     if (damage == QLatin1String("purchases-deleted")) return RunAll(deleteKind(134), ids);
     if (damage == QLatin1String("posting-amounts-zero"))
         return RunAll({"Update File1 set DocAmt = 0", "Update File2 set Amt = 0"}, ids);
@@ -755,6 +794,7 @@ inline int MeasureDocumentMerge(const QString& sourceFolder,
         differ << QStringLiteral("%1 postings unbalanced").arg(unbalanced);
     if (const qint64 unlike = PostingMismatches(ids); unlike != 0)
         differ << QStringLiteral("%1 posting entries unlike the source's").arg(unlike);
+    if (const QString items = BillWiseMismatch(ids); !items.isEmpty()) differ << items;
     const QString differing = differ.join(QStringLiteral(", "));
     const bool sourceAgrees = differing.isEmpty();
     const QString compared = ComparedWithSource();

@@ -6,6 +6,7 @@
 // as the save's and differ from them only where a new row must.
 
 #include <QHash>
+#include <QList>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -42,6 +43,28 @@ inline ModelRow LastRowOf(const QString& cn, const QString& table, const QString
         m.values << q.value(c);
     }
     return m;
+}
+
+// The last `count` rows of the table (those `where` picks, when given), in
+// the order they were written: the models of rows of one kind that differ
+// one from another (a posting's lines, a document's links).
+inline QList<ModelRow> LastRowsOf(const QString& cn, const QString& table, int count,
+                                  const QString& where = {}) {
+    QList<ModelRow> rows;
+    const ModelRow last = LastRowOf(cn, table, where);
+    if (!last.ok()) return rows;
+    QSqlQuery q(platform::db::database(cn));
+    if (!q.exec(QStringLiteral("Select * from (Select * from %1%2 order by rowid desc limit %3) "
+                               "order by rowid")
+                    .arg(table, where.isEmpty() ? QString() : QStringLiteral(" where ") + where)
+                    .arg(count)))
+        return rows;
+    while (q.next()) {
+        ModelRow m{cn, table, last.key, last.columns, {}};
+        for (int c = 0; c < q.record().count(); ++c) m.values << q.value(c);
+        rows << m;
+    }
+    return rows;
 }
 
 // Writes rows like the model by one prepared statement, each with the

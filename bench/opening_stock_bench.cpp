@@ -55,7 +55,7 @@ Run runOf(const QStringList& args) {
             r.runs = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--small"))
             r.small = true;
-        else
+        else if (!TakeDamageOption(args, &i, {}))
             r.folder = args[i];
     }
     return r;
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
                                                 },
                                                 {},
                                                 "joined query"},
-                                               {kWithin, kShowLimitMs, false});
+                                               {kWithin, kShowLimitMs, 0});
     const bool same = gridKeys(w) == keys;
     const bool shows = bench::Judge(
         "opening stock Show", show, same,

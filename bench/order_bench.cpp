@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/bench_setup.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/context.h"
@@ -32,6 +33,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/vb_format.h"
 #include "purchase/documents/frmGRN.h"
 #include "purchase/documents/frmPONew.h"
 #include "purchase/documents/po_fill.h"
@@ -155,8 +157,9 @@ bool timeReturnSave(const BuiltYear& year, int runs) {
                            },
                            {},
                            "bare rows"};
-    return bench::Judge(QStringLiteral("%1-line purchase return save").arg(kLines),
-                        bench::Measure(runs, save, bare, bench::Within(kWithin)));
+    return bench::JudgeSaveRows(QStringLiteral("%1-line purchase return save").arg(kLines), runs,
+                                save, bare, bench::Within(kWithin), {},
+                                {"SP", "SF1", "SPDet", "SF2", "File1", "File2", "MdlsDefM"});
 }
 
 // The products at or below their minimum level by the grouped query's stocks.
@@ -171,14 +174,45 @@ QHash<qint32, bool> shortProducts(const BuiltYear& year, const QHash<qint32, dou
     return expected;
 }
 
+// Each product's stock at the year's end as the bench reads it, apart from
+// the stock engine: the receipts and issues of the stock lines summed by
+// product, then the opening stock added, by one statement.
+QString BenchStocksSql() {
+    return QStringLiteral(
+               "with moved as (select SF2.PrdId, total(case when SF1.DocId in (%1) then SF2.Qty "
+               "end) - total(case when SF1.DocId in (%2) then SF2.Qty end) as Q from SF1 join SF2 "
+               "on SF2.SF1Id = SF1.SF1Id where SF1.NewId = ? and SF1.OldId = ? and SF1.DocDate "
+               ">= ? and SF1.DocDate < ? and SF1.DocId in (%1, %2) group by SF2.PrdId), "
+               "opened as (select PrdId, total(Qty) as Q from OpStk where NewId = ? and OldId = "
+               "? group by PrdId) "
+               "select PrdId, total(Q) from (select PrdId, Q from moved union all select PrdId, "
+               "Q from opened) group by PrdId")
+        .arg(core::SqlIdList(core::kStkRecDocIds), core::SqlIdList(core::kStkIssDocIds));
+}
+
 bench::Side groupedStocks(const BuiltYear& year, QHash<qint32, double>* stocks) {
     return {[&year, stocks] {
-                return core::GetPrdStks(year.yearEnd, QLatin1String(db::cnYear), year.newId,
-                                        year.oldId, stocks)
-                    .ok();
+                stocks->clear();
+                QSqlQuery q;
+                const db::Result read = db::select(
+                    db::cnYear, BenchStocksSql(),
+                    {year.newId, year.oldId, platform::vb::StoredDate(year.yearStart),
+                     platform::vb::StoredDate(year.yearEnd.addDays(1)), year.newId, year.oldId},
+                    &q);
+                while (read && q.next()) stocks->insert(q.value(0).toInt(), q.value(1).toDouble());
+                return read.ok();
             },
             {},
             "grouped stock query"};
+}
+
+const QString kStocksDiffer = QStringLiteral(
+    "the products proposed or their stocks differ from the bench's own stock statement");
+
+// With --damage stock-miscounted the first product proposed is given one
+// piece more than its stock, as a changed stock function would give it.
+bool StockMiscounted() {
+    return BenchDamage() == QLatin1String("stock-miscounted");
 }
 
 // Every third product short of its level; "Generate P.O." without a party
@@ -194,7 +228,9 @@ bool timeGenerate(const BuiltYear& year, int runs) {
     QHash<qint32, double> stocks;
     const bench::Verdict v =
         bench::Measure(runs, {[&] { return po::GenerateOrderLines(0, date, &lines).ok(); }},
-                       groupedStocks(year, &stocks), {kGenerateWithin, kGenerateLimitMs, false});
+                       groupedStocks(year, &stocks), {kGenerateWithin, kGenerateLimitMs, 0});
+    if (StockMiscounted() && !lines.isEmpty())
+        lines[0].cells[po::cStock] = QString::number(lines[0].num(po::cStock) + 1);
     const QHash<qint32, bool> expected = shortProducts(year, stocks);
     bool same = lines.size() == expected.size();
     for (const po::PoLine& l : lines) {
@@ -208,7 +244,8 @@ bool timeGenerate(const BuiltYear& year, int runs) {
                         QStringLiteral("%1 lines; the generation runs the grouped stock query, "
                                        "then reads every product with its unit and the year's "
                                        "rates once, and makes a line of each short product")
-                            .arg(lines.size()));
+                            .arg(lines.size()),
+                        kStocksDiffer);
 }
 
 // The explorer's generation of orders over every group (the levels set by
@@ -224,14 +261,15 @@ bool timeGroupGeneration(const BuiltYear& year, int runs) {
     QHash<qint32, double> stocks;
     const bench::Verdict v =
         bench::Measure(runs, {[&] { return po::ListCandidates(choice, &rows).ok(); }},
-                       groupedStocks(year, &stocks), {kGenerateWithin, kGenerateLimitMs, false});
+                       groupedStocks(year, &stocks), {kGenerateWithin, kGenerateLimitMs, 0});
+    if (StockMiscounted() && !rows.isEmpty()) rows[0].stock += 1;
     const QHash<qint32, bool> expected = shortProducts(year, stocks);
     bool same = rows.size() == expected.size();
     for (const po::GenRow& r : rows)
         same =
             same && expected.contains(r.prdId) && qAbs(r.stock - stocks.value(r.prdId, 0)) < 1e-6;
     return bench::Judge("Order generation of all groups from minimum levels", v, same,
-                        QStringLiteral("%1 products").arg(rows.size()));
+                        QStringLiteral("%1 products").arg(rows.size()), kStocksDiffer);
 }
 
 }  // namespace
@@ -239,7 +277,7 @@ bool timeGroupGeneration(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(app.arguments());
+    BenchOptions options = ParseBenchOptions(app.arguments(), {QStringLiteral("stock-miscounted")});
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};

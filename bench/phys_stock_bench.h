@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "bench/bench_setup.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/company_options.h"
 #include "core/stock_engine.h"
@@ -146,7 +147,7 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
                         },
                         {},
                         "set-wise query"},
-                       {kShowWithin, kShowLimitMs, false});
+                       {kShowWithin, kShowLimitMs, 0});
     const bool shows =
         bench::Judge("physical stock Show", show, SameFigures(shown, direct),
                      QStringLiteral("%1 products, a tenth counted").arg(shown.LastLineRow()));
@@ -154,7 +155,9 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
     // Each run a new date, so that every run adds its rows.
     const int saveRuns = std::min(runs, 5);
     int day = 0;
-    const bench::Verdict save = bench::Measure(
+    const bool saves = bench::JudgeSaveRows(
+        QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
+            .arg(year.lastPrdId - year.firstPrdId + 1),
         saveRuns, {[&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); }},
         {[&] {
              const db::Result r =
@@ -165,10 +168,7 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
          },
          {},
          "bare rows"},
-        bench::Within(kSaveWithin));
-    const bool saves = bench::Judge(QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
-                                        .arg(year.lastPrdId - year.firstPrdId + 1),
-                                    save);
+        bench::Within(kSaveWithin), {}, {});
     return opens && shows && saves;
 }
 

@@ -81,7 +81,7 @@ Options parse(const QStringList& args) {
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             o.runs = std::max(1, args[++i].toInt());
-        else
+        else if (!TakeDamageOption(args, &i, {}))
             o.folder = args[i];
     }
     return o;

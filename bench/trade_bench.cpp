@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "bench/bench_setup.h"
-#include "bench/row_tally.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/context.h"
@@ -212,11 +212,10 @@ bool run(const BuiltYear& year, int runs) {
     }};
     const bench::Side bare = bench::WrittenBare(
         "bare rows", [&] { return bareInvoice(doc, year, accounts); }, "bare rows");
-    bench::RowTally saved, written;
-    const bench::Verdict v =
-        bench::Measure(runs, saved.Counted(save), written.Counted(bare), bench::Within(kWithin));
-    return bench::JudgeRows(QStringLiteral("%1-line cash invoice save").arg(kLines), v, saved,
-                            written, QStringLiteral("a posting of 5 lines"),
+    const bench::RowCheck check = bench::CheckRows(save, bare, bench::Compared::ByCount);
+    const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kWithin));
+    return bench::JudgeRows(QStringLiteral("%1-line cash invoice save").arg(kLines), v, check,
+                            QStringLiteral("a posting of 5 lines"),
                             {"SP", "SF1", "SPDet", "SF2", "File1", "File2", "MdlsDefM"});
 }
 
@@ -225,7 +224,7 @@ bool run(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(app.arguments());
+    BenchOptions options = ParseBenchOptions(app.arguments(), {QStringLiteral("unknown-code")});
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};

@@ -127,7 +127,7 @@ bool bareWrites(qint16 newId, qint16 locId) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(app.arguments());
+    BenchOptions options = ParseBenchOptions(app.arguments(), merge_bench::DocumentDamages());
     if (options.runs == 15) options.runs = 5;
     PrintBoxesToStderr();
     QTemporaryDir temporary;

@@ -39,30 +39,37 @@ struct Side {
 };
 
 // A measure's limit: at most `within` times the direct side (0: no ratio),
-// under `underMs` (0: no time limit), the time limit waived where the direct
-// side itself takes that long when `unlessDirectAsSlow`.
+// under `underMs` (0: no time limit) or, when `orWithin` is given, within
+// that many times the direct side measured in the same run. The second limit
+// grows with the direct's time rather than being waived once the direct
+// reaches it, so a step a few milliseconds either side of it does not pass
+// on one run and fail on the next.
 struct Limit {
     double within = 0;
     double underMs = 0;
-    bool unlessDirectAsSlow = false;
+    double orWithin = 0;
 };
 
 inline constexpr int kMaxRounds = 3;
 
-// A report beside the one statement that computes its figures: at most twice
-// that statement, and under a second wherever the statement itself is.
-inline constexpr Limit kReportLimit{2, 1000, true};
+// A report beside the fastest single statement that computes its figures:
+// at most twice that statement, and under a second or within 1.25 times it.
+inline constexpr Limit kReportLimit{2, 1000, 1.25};
+
+// A report whose program runs under this share of its direct says why in
+// its line: its direct is then not the fastest statement giving its rows.
+inline constexpr double kDirectSlowerBelow = 0.8;
 
 // A window opens in under 300 ms, a list window fills in under a second.
 inline constexpr double kWindowLimitMs = 300;
 inline constexpr double kFillLimitMs = 1000;
 
 inline constexpr Limit Within(double times) {
-    return {times, 0, false};
+    return {times, 0, 0};
 }
 
 inline constexpr Limit Under(double ms) {
-    return {0, ms, false};
+    return {0, ms, 0};
 }
 
 // The medians of one round, ms (direct -1 for a step judged alone).
@@ -84,8 +91,9 @@ struct Verdict {
     bool InTime() const {
         if (failed) return false;
         if (limit.within > 0 && !(direct > 0 && program <= limit.within * direct)) return false;
-        const bool waived = limit.unlessDirectAsSlow && direct >= limit.underMs;
-        return limit.underMs <= 0 || program < limit.underMs || waived;
+        const bool nearDirect =
+            limit.orWithin > 0 && direct > 0 && program <= limit.orWithin * direct;
+        return limit.underMs <= 0 || program < limit.underMs || nearDirect;
     }
 };
 
@@ -153,9 +161,10 @@ inline QString LimitText(const Limit& limit, const char* directName) {
     if (limit.underMs > 0)
         parts << QStringLiteral("under %1 ms%2")
                      .arg(limit.underMs)
-                     .arg(limit.unlessDirectAsSlow
-                              ? QStringLiteral(" where %1 is").arg(QLatin1String(directName))
-                              : QString());
+                     .arg(limit.orWithin > 0 ? QStringLiteral(" or %1 times %2")
+                                                   .arg(limit.orWithin)
+                                                   .arg(QLatin1String(directName))
+                                             : QString());
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }
 

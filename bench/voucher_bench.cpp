@@ -36,6 +36,7 @@
 #include "accounts/voucher_renumbering.h"
 #include "accounts/voucher_save.h"
 #include "bench/bench_setup.h"
+#include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/context.h"
 #include "masters/accounts/bill_wise_step.h"
@@ -186,6 +187,19 @@ QList<qint64> settledItems(const accounts::VoucherDocument& d) {
     return items;
 }
 
+// Whether the account keeps its items bill by bill: an asset or liability
+// account; a bank's or an expense's lines adjust no item.
+bool keepsItems(qint32 actId) {
+    QSqlQuery q(db::database(db::cnMst));
+    q.prepare(
+        QStringLiteral("Select ActGrpType from ActMst join ActGrpMst on "
+                       "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActId = ?"));
+    q.addBindValue(actId);
+    return q.exec() && q.next() &&
+           QStringList{QStringLiteral("ASST"), QStringLiteral("LIAB")}.contains(
+               q.value(0).toString());
+}
+
 // A voucher's header and the statement of its lines, bare; the sides and
 // the header's group are the kind's.
 struct BareVoucher {
@@ -227,7 +241,7 @@ db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year
         for (int i = 0; w && i < d.lines.size(); ++i) {
             const accounts::VoucherLine& l = d.lines[i];
             w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
-            if (w)
+            if (w && keepsItems(l.actId))
                 w = db::exec(adjustment, {aga2++, items[i], year.newId, year.oldId, v.file1, v.date,
                                           v.date, v.file1, l.actId, l.amt, l.amt});
         }
@@ -276,9 +290,27 @@ db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year
             "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
             "DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) values (?, ?, "
             "?, 1, 69, 'BARE', ?, ?, ?, ?, 4, ?, '1', ?, '', '')");
+        // A line party's oldest credit item with an amount left is settled
+        // by the line; a party with none gets an item of its own.
+        QSqlQuery open = db::prepare(
+            db::cnYear,
+            "Select a.AgA1Id from AgA1 a where a.ActId = ? and a.ActEffect = '2' and a.DocAmt > "
+            "coalesce((Select total(x.AdjAmt) from AgA2 x where x.AgA1Id = a.AgA1Id), 0) order "
+            "by a.AgA1Id limit 1");
+        QSqlQuery settle = db::prepare(
+            db::cnYear,
+            "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
+            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
+            "((select coalesce(max(AgA2Id), 0) + 1 from AgA2), ?, ?, ?, 1, 69, 'BARE', ?, ?, ?, "
+            "?, 4, ?, '1', ?, ?, '')");
         for (const accounts::VoucherLine& l : d.lines) {
             if (w) w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
-            if (w && l.actId != kExpenseAccount)
+            if (!w || !keepsItems(l.actId)) continue;
+            w = db::exec(open, {l.actId});
+            if (w && open.next())
+                w = db::exec(settle, {open.value(0), year.newId, year.oldId, v.file1, v.date,
+                                      v.date, v.file1, l.actId, l.amt, l.amt});
+            else if (w)
                 w = db::exec(own, {aga1++, year.newId, year.oldId, v.file1, v.date, v.date, v.file1,
                                    l.actId, l.amt});
         }
@@ -286,9 +318,11 @@ db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year
     });
 }
 
-// The sales invoices' kinds and their renumbering from 1 in date order,
-// each document with its posting and stock headers, bare: the ids read in
-// one joined query, three prepared updates a document.
+// The sales invoices' kinds and their renumbering from 1 in date order
+// (those without a prefix, as the renumbering of the empty prefix takes),
+// each document with the first posting of its own kind and its first stock
+// movement, bare: the ids read in one joined query, three prepared updates a
+// document.
 db::Result bareRenumbering(const QList<qint16>& kinds, const BuiltYear& year) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         QSqlQuery sp =
@@ -302,9 +336,13 @@ db::Result bareRenumbering(const QList<qint16>& kinds, const BuiltYear& year) {
             QSqlQuery rows;
             w = db::select(db::cnYear,
                            "Select SP.SPId, P.EngnFrTrnId, S.EngnFrTrnId from SP left join "
-                           "MdlsDefM P on P.MdlFrTrnId = SP.SPId and P.EngnId = 1 left join "
-                           "MdlsDefM S on S.MdlFrTrnId = SP.SPId and S.EngnId = 2 where SP.NewId "
-                           "= ? and SP.OldId = ? and SP.DocId = ? order by SP.DocDate, SP.SPId",
+                           "MdlsDefM P on P.MdlDefMId = (Select min(M.MdlDefMId) from MdlsDefM M "
+                           "join File1 F on F.File1Id = M.EngnFrTrnId where M.MdlFrTrnId = "
+                           "SP.SPId and M.EngnId = 1 and trim(F.DocId) = cast(SP.DocId as text)) "
+                           "left join MdlsDefM S on S.MdlDefMId = (Select min(MdlDefMId) from "
+                           "MdlsDefM where MdlFrTrnId = SP.SPId and EngnId = 2) where SP.NewId "
+                           "= ? and SP.OldId = ? and SP.DocId = ? and trim(coalesce(SP.DocPref, "
+                           "'')) = '' order by SP.DocDate, SP.SPId",
                            {year.newId, year.oldId, kind}, &rows);
             for (qint64 no = 1; w && rows.next(); ++no) {
                 w = db::exec(sp, {no, rows.value(0)});
@@ -349,43 +387,40 @@ int main(int argc, char** argv) {
     if (!removeBareRows() || !giveOpenItems(year)) return 2;
     const accounts::VoucherDocument doc = receipt(year);
     const QList<qint64> items = settledItems(doc);
-    const bool receiptOk = bench::Judge(
-        QStringLiteral("%1-line receipt save").arg(kLines),
-        bench::Measure(
-            options.runs, savedBy(accounts::ReceiptProfile(), doc),
-            bench::WrittenBare("bare rows", [&] { return bareReceipt(doc, year, items); }),
-            bench::Within(kWithin)),
-        true,
+    const QStringList voucherTables{"File1", "File2", "AgA1", "AgA2"};
+    const bool receiptOk = bench::JudgeSaveRows(
+        QStringLiteral("%1-line receipt save").arg(kLines), options.runs,
+        savedBy(accounts::ReceiptProfile(), doc),
+        bench::WrittenBare("bare rows", [&] { return bareReceipt(doc, year, items); }),
+        bench::Within(kWithin),
         QStringLiteral("the save also reads the parties, their open items and its keys, which "
-                       "the bare rows are handed; its time is the database's"));
+                       "the bare rows are handed; its time is the database's"),
+        voucherTables);
 
     const accounts::VoucherDocument jv = journal(year);
     const qint64 headerItem = items.value(0);
-    const bool journalOk = bench::Judge(
-        QStringLiteral("%1-line journal voucher save").arg(kLines),
-        bench::Measure(
-            options.runs, savedBy(accounts::JournalProfile(), jv),
-            bench::WrittenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
-            bench::Within(kWithin)),
-        true,
+    const bool journalOk = bench::JudgeSaveRows(
+        QStringLiteral("%1-line journal voucher save").arg(kLines), options.runs,
+        savedBy(accounts::JournalProfile(), jv),
+        bench::WrittenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
+        bench::Within(kWithin),
         QStringLiteral("the save also reads the parties, the header party's open items and "
-                       "its keys, which the bare rows are handed"));
+                       "its keys, which the bare rows are handed"),
+        voucherTables);
 
     accounts::RenumberRequest sales;
     sales.documents = true;
     if (!accounts::GroupKinds(accounts::DocumentGroups().value(0).codes, &sales.kinds)) return 2;
     const int runs = std::min(options.runs, kRenumberRuns);
-    const bool renumberOk = bench::Judge(
-        "renumbering of the sales invoices",
-        bench::Measure(
-            runs, {[&] {
-                const accounts::RenumberOutcome out = accounts::Renumber(sales);
-                if (!out.ok())
-                    std::fprintf(stderr, "renumbering failed: %s\n",
-                                 qPrintable(out.result.error().description));
-                return out.ok();
-            }},
-            bench::WrittenBare("bare updates", [&] { return bareRenumbering(sales.kinds, year); }),
-            bench::Within(kWithin)));
+    const bool renumberOk = bench::JudgeSaveRows(
+        "renumbering of the sales invoices", runs, {[&] {
+            const accounts::RenumberOutcome out = accounts::Renumber(sales);
+            if (!out.ok())
+                std::fprintf(stderr, "renumbering failed: %s\n",
+                             qPrintable(out.result.error().description));
+            return out.ok();
+        }},
+        bench::WrittenBare("bare updates", [&] { return bareRenumbering(sales.kinds, year); }),
+        bench::Within(kWithin), {}, {"SP", "SF1", "File1"});
     return windowOk && paymentOk && receiptOk && journalOk && renumberOk ? 0 : 1;
 }

@@ -10,11 +10,10 @@ namespace db = platform::db;
 
 namespace {
 
-const char* const kColumns =
-    "S.SPId, S.DocId, S.DocDate, S.DocPref, S.DocNo, S.BillNo, S.BillDate, S.Act1Id, S.Act2Id, "
-    "S.STaxType, S.STaxRate, S.STaxVal, S.AddOthVal, S.TOTVal, S.DiscVal, S.LessOthVal, "
-    "S.RoundUp, D.SPDetId, D.PrdId, D.TaxType, D.STRate, D.STVal, D.Qty, D.Rate, D.Disc1Val, "
-    "D.Disc2Rate, D.Disc2Val, D.PrdExt5";
+// The line columns, after the header's (kBillHeaderColumns).
+const char* const kLineColumns =
+    "D.SPDetId, D.PrdId, D.TaxType, D.STRate, D.STVal, D.Qty, D.Rate, D.Disc1Val, D.Disc2Rate, "
+    "D.Disc2Val, D.PrdExt5";
 
 enum Column {
     cSpId,
@@ -52,7 +51,14 @@ std::optional<double> Amount(const db::RowStatement& row, int col) {
     return row.number(col);
 }
 
-void ReadHeader(const db::RowStatement& row, BillHeader& h) {
+}  // namespace
+
+const char* const kBillHeaderColumns =
+    "S.SPId, S.DocId, S.DocDate, S.DocPref, S.DocNo, S.BillNo, S.BillDate, S.Act1Id, S.Act2Id, "
+    "S.STaxType, S.STaxRate, S.STaxVal, S.AddOthVal, S.TOTVal, S.DiscVal, S.LessOthVal, "
+    "S.RoundUp";
+
+void ReadBillHeader(const db::RowStatement& row, BillHeader& h) {
     h.SpId = static_cast<qint32>(row.number(cSpId));
     h.DocId = static_cast<int>(row.number(cDocId));
     h.DocDate = row.text(cDocDate);
@@ -71,6 +77,8 @@ void ReadHeader(const db::RowStatement& row, BillHeader& h) {
     h.LessOthVal = Amount(row, cLessOthVal);
     h.RoundUp = Amount(row, cRoundUp);
 }
+
+namespace {
 
 void ReadLine(const db::RowStatement& row, BillLine& l) {
     l.SPDetId = static_cast<qint32>(row.number(cSPDetId));
@@ -125,10 +133,15 @@ SelectionQuery SelectedLines(const BillSelection& selection) {
 
 }  // namespace
 
+SelectionQuery SelectedLinesQuery(const BillSelection& selection) {
+    return SelectedLines(selection);
+}
+
 SelectionQuery BillSelectionQuery(const BillSelection& selection) {
     SelectionQuery q = SelectedLines(selection);
-    q.sql = QStringLiteral("SELECT %1").arg(QLatin1String(kColumns)) + q.sql +
-            QStringLiteral(" ORDER BY S.DocDate, S.SPId, D.SPDetId");
+    q.sql = QStringLiteral("SELECT %1, %2")
+                .arg(QLatin1String(kBillHeaderColumns), QLatin1String(kLineColumns)) +
+            q.sql + QStringLiteral(" ORDER BY S.DocDate, S.SPId, D.SPDetId");
     return q;
 }
 
@@ -144,7 +157,7 @@ db::Result WalkBills(const BillSelection& selection, const SelectionWalk& walk) 
         const auto spId = static_cast<qint32>(row.number(cSpId));
         if (!inBill || spId != header.SpId) {
             if (inBill && walk.onBillEnd) walk.onBillEnd(header);
-            ReadHeader(row, header);
+            ReadBillHeader(row, header);
             inBill = true;
         }
         ReadLine(row, line);

@@ -62,6 +62,16 @@ struct SelectionQuery {
 // The statement of a selection with its bound values.
 SelectionQuery BillSelectionQuery(const BillSelection& selection);
 
+// The bill header's columns, first in a selection statement's row, and
+// their reading from such a row (Null amounts stay empty).
+extern const char* const kBillHeaderColumns;
+inline constexpr int kBillHeaderColumnCount = 17;
+void ReadBillHeader(const platform::db::RowStatement& row, BillHeader& h);
+
+// The selection's lines as " FROM SP AS S JOIN SPDet AS D ... WHERE ...",
+// with its values, for a statement that reads them its own way.
+SelectionQuery SelectedLinesQuery(const BillSelection& selection);
+
 struct SelectionWalk {
     std::function<void(const BillHeader&, const BillLine&)> onLine;
     // Called once per bill, after its last line, with its header.

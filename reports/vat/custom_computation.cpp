@@ -30,19 +30,6 @@ QString LineTaxTypeCode(const QString& taxType) {
     return taxType.left(1);
 }
 
-double CustomLineNet(const BillLine& line) {
-    return Value(line.Qty) * Value(line.Rate) - Value(line.Disc1Val);
-}
-
-void CalcCustomFUR(const BillHeader& header, const BillLine& line, const QString& strTaxType,
-                   CustomAmounts& bill) {
-    if (strTaxType == QLatin1String("All Tax") || strTaxType == LineTaxTypeCode(line.TaxType)) {
-        bill.TypeVal += CustomLineNet(line);
-        bill.TaxVal += Value(line.STVal);
-    }
-    SetCustomBillAmounts(header, bill);
-}
-
 void SetCustomBillAmounts(const BillHeader& header, CustomAmounts& bill) {
     bill.AddVal = Value(header.AddOthVal) + Value(header.TOTVal);
     bill.LessVal = Value(header.LessOthVal) + Value(header.DiscVal);
@@ -59,41 +46,74 @@ bool CustomBillListed(const QString& billTaxType, const QString& strTaxType, boo
     return exciseLayout || strTaxType == QLatin1String("All Tax") || strTaxType == billTaxType;
 }
 
+namespace {
+
+// Each selected bill's header, then its chosen type's value and tax summed
+// over its lines, its line count and its last line's type and rate (the
+// bare columns of max(): those of the bill's last line), grouped along the
+// date index in the walk's order. Summed by the engine, a bill's lines are
+// not each handed over, which took a third of the run.
+const char* const kBillSums =
+    "count(*), total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN "
+    "coalesce(D.Qty, 0) * coalesce(D.Rate, 0) - coalesce(D.Disc1Val, 0) END), "
+    "total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN D.STVal END), "
+    "max(D.SPDetId), D.TaxType, D.STRate";
+
+enum BillSum {
+    bLines = kBillHeaderColumnCount,
+    bTypeVal,
+    bTaxVal,
+    bLastLine,
+    bLastTaxType,
+    bLastSTRate
+};
+
+}  // namespace
+
 db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
                          const std::function<void(const CustomBill&)>& onBill,
                          CustomAmounts* totals, const std::function<void()>& onLine) {
+    const SelectionQuery lines = SelectedLinesQuery(selection);
+    db::RowStatement row(QString::fromLatin1(db::cnYear),
+                         QStringLiteral("SELECT %1, %2")
+                                 .arg(QLatin1String(kBillHeaderColumns), QLatin1String(kBillSums)) +
+                             lines.sql + QStringLiteral(" GROUP BY S.DocDate, S.SPId"));
+    if (!row.prepared()) return row.prepared();
+    const bool allTax = run.strTaxType == QLatin1String("All Tax");
+    // An empty chosen type takes the lines of no type, as the texts compare.
+    const QString type = run.strTaxType.isNull() ? QStringLiteral("") : run.strTaxType;
+    if (db::Result ran = row.run(QVariantList{allTax, type, allTax, type} + lines.values); !ran)
+        return ran;
     CustomAmounts sums;
     CustomBill bill;
-    BillLine lastLine;
+    BillHeader header;
     PartyLookup parties;
-    SelectionWalk walk;
-    walk.onLine = [&](const BillHeader& header, const BillLine& line) {
-        CalcCustomFUR(header, line, run.strTaxType, bill.amounts);
-        lastLine = line;
-        if (onLine) onLine();
-    };
-    walk.onBillEnd = [&](const BillHeader& header) {
-        bill.taxType = LineTaxTypeCode(lastLine.TaxType);
-        bill.taxPer = QString::number(Value(lastLine.STRate));
-        if (CustomBillListed(bill.taxType, run.strTaxType, run.exciseLayout)) {
-            AddInto(sums, bill.amounts);
-            bill.SpId = header.SpId;
-            bill.DocDate = QDate::fromString(header.DocDate.left(10), Qt::ISODate);
-            bill.DocNo = (header.DocPref + header.DocNo).trimmed();
-            bill.BillNo = header.BillNo.trimmed();
-            bill.BillDate = QDate::fromString(header.BillDate.left(10), Qt::ISODate);
-            const PartyLookup::Party& party = parties.find(PartyAccountOf(header));
-            bill.party = party.name;
-            bill.LSTNo = party.lstNo;
-            bill.CSTNo = party.cstNo;
-            if (onBill) onBill(bill);
-        }
+    for (; row.hasRow(); row.next()) {
+        ReadBillHeader(row, header);
         bill.amounts = CustomAmounts();
-    };
-    db::Result result = WalkBills(selection, walk);
+        bill.amounts.TypeVal = row.number(bTypeVal);
+        bill.amounts.TaxVal = row.number(bTaxVal);
+        SetCustomBillAmounts(header, bill.amounts);
+        if (onLine)
+            for (qint64 n = static_cast<qint64>(row.number(bLines)); n > 0; --n) onLine();
+        bill.taxType = LineTaxTypeCode(row.text(bLastTaxType));
+        bill.taxPer = QString::number(row.number(bLastSTRate));
+        if (!CustomBillListed(bill.taxType, run.strTaxType, run.exciseLayout)) continue;
+        AddInto(sums, bill.amounts);
+        bill.SpId = header.SpId;
+        bill.DocDate = QDate::fromString(header.DocDate.left(10), Qt::ISODate);
+        bill.DocNo = (header.DocPref + header.DocNo).trimmed();
+        bill.BillNo = header.BillNo.trimmed();
+        bill.BillDate = QDate::fromString(header.BillDate.left(10), Qt::ISODate);
+        const PartyLookup::Party& party = parties.find(PartyAccountOf(header));
+        bill.party = party.name;
+        bill.LSTNo = party.lstNo;
+        bill.CSTNo = party.cstNo;
+        if (onBill) onBill(bill);
+    }
     if (totals) *totals = sums;
-    if (result && !parties.lastFailure()) return parties.lastFailure();
-    return result;
+    if (!row.stepped()) return row.stepped();
+    return parties.lastFailure();
 }
 
 }  // namespace reports::vat

@@ -39,15 +39,6 @@ struct CustomBill {
 // The first character of a line's tax type; empty for an empty or Null one.
 QString LineTaxTypeCode(const QString& taxType);
 
-// Adds one line to its bill: its value and tax when it is of the chosen type,
-// and the bill's header amounts and bill amount after it. Null amounts count
-// as 0.
-void CalcCustomFUR(const BillHeader& header, const BillLine& line, const QString& strTaxType,
-                   CustomAmounts& bill);
-
-// A line's value after its discount, Null parts 0.
-double CustomLineNet(const BillLine& line);
-
 // The bill's header additions, deductions and rounding, and its bill amount
 // after them.
 void SetCustomBillAmounts(const BillHeader& header, CustomAmounts& bill);

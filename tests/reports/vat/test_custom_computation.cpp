@@ -41,24 +41,14 @@ TEST_F(CustomComputation, EachTaxTypeTakesItsLinesAndTheHeaderOnce) {
          {Case{"1", false, 190, 7.6, 201, "201.00"}, Case{"2", false, 50, 1, 54.4, "54.40"},
           Case{"All Tax", false, 240, 8.6, 252, "252.00"},
           Case{"Excise", true, 0, 0, 3.4, "3.40"}}) {
-        // The bill's own figures, whether or not it gets a row.
-        BillHeader header;
-        header.AddOthVal = 5;
-        header.DiscVal = 2;
-        header.RoundUp = 0.4;
-        BillLine a, b;
-        a.TaxType = "1";
-        a.Qty = 2;
-        a.Rate = 100;
-        a.Disc1Val = 10;
-        a.STVal = 7.6;
-        b.TaxType = "2";
-        b.Qty = 1;
-        b.Rate = 50;
-        b.STVal = 1;
-        CustomAmounts amounts;
-        CalcCustomFUR(header, a, c.type, amounts);
-        CalcCustomFUR(header, b, c.type, amounts);
+        // The bill's own figures, whether or not it gets a row: the excise
+        // layout lists every bill.
+        QList<CustomBill> listed;
+        ASSERT_TRUE(ComputeCustom(
+                        year(), {c.type, true}, [&](const CustomBill& b) { listed << b; }, nullptr)
+                        .ok());
+        ASSERT_EQ(listed.size(), 1) << c.type;
+        const CustomAmounts amounts = listed[0].amounts;
         EXPECT_NEAR(amounts.TypeVal, c.typeVal, 1e-9) << c.type;
         EXPECT_NEAR(amounts.TaxVal, c.taxVal, 1e-9) << c.type;
         EXPECT_NEAR(amounts.BillAmt, c.billAmt, 1e-9) << c.type;
