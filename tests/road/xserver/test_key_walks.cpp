@@ -21,6 +21,7 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
 #include "road_shop.h"
+#include "window_sweep.h"
 #include "x_input.h"
 
 namespace road {
@@ -60,20 +61,6 @@ int pressesToLeave(const QWidget* control) {
     if (qobject_cast<const QComboBox*>(control) || qobject_cast<const platform::FlexGrid*>(control))
         return 2;
     return 1;
-}
-
-// Tab reaches one option button of a group, the chosen one; the arrow keys
-// choose among them.
-bool reachedByTab(QWidget* control, const QList<QWidget*>& path) {
-    if (path.contains(control)) return true;
-    auto* option = qobject_cast<QRadioButton*>(control);
-    if (!option) return false;
-    for (QWidget* c : path)
-        if (auto* other = qobject_cast<QRadioButton*>(c);
-            other && (other->parentWidget() == option->parentWidget() ||
-                      (other->group() && other->group() == option->group())))
-            return true;
-    return false;
 }
 
 // Where the key took the focus, press after press.
@@ -156,7 +143,7 @@ class KeyWalks : public RoadShop {
             const Walk w = walk(key, pressesRound(controls));
             QList<QWidget*> missed;
             for (QWidget* c : controls)
-                if (!reachedByTab(c, w.path) && !passedOver.contains(c->objectName())) missed << c;
+                if (!ReachedByTab(c, w.path) && !passedOver.contains(c->objectName())) missed << c;
             EXPECT_TRUE(missed.isEmpty() && w.kept.isEmpty())
                 << "never reached: " << namesOf(missed) << "\nnot left: " << namesOf(w.kept)
                 << "\nthe walk from " << nameOf(first) << ": " << namesOf(w.path);

@@ -48,19 +48,6 @@ int mnemonicOf(const QString& text) {
     return key.isEmpty() ? 0 : key[0].key();
 }
 
-// Tab reaches one option button of a group: the chosen one.
-bool reachedInWalk(QWidget* control, const QList<QWidget*>& path) {
-    if (path.contains(control)) return true;
-    auto* option = qobject_cast<QRadioButton*>(control);
-    if (!option) return false;
-    for (QWidget* c : path)
-        if (auto* other = qobject_cast<QRadioButton*>(c);
-            other && (other->parentWidget() == option->parentWidget() ||
-                      (other->group() && other->group() == option->group())))
-            return true;
-    return false;
-}
-
 // An access key and the control it belongs to: a button, or a label's box.
 struct AccessKey {
     int letter = 0;
@@ -89,6 +76,18 @@ class FocusRecorder : public QObject {
 };
 
 }  // namespace
+
+bool ReachedByTab(QWidget* control, const QList<QWidget*>& path) {
+    if (path.contains(control)) return true;
+    auto* option = qobject_cast<QRadioButton*>(control);
+    if (!option) return false;
+    for (QWidget* c : path)
+        if (auto* other = qobject_cast<QRadioButton*>(c);
+            other && (other->parentWidget() == option->parentWidget() ||
+                      (other->group() && other->group() == option->group())))
+            return true;
+    return false;
+}
 
 QString PlainText(const QString& caption) {
     QString text = caption;
@@ -172,15 +171,18 @@ int WindowSweep::openWindows() const {
     return open;
 }
 
+bool WindowSweep::walkStarts() {
+    if (keyboardToFirstBox()) return true;
+    // A box whose check refused before (written down) keeps it.
+    EXPECT_FALSE(stoppedBy_.isEmpty())
+        << "the keyboard is on " << RoadShop::nameOf(RoadShop::focusedControl())
+        << ", not on the first box " << RoadShop::nameOf(firstBox());
+    return false;
+}
+
 void WindowSweep::expectTabGoesRound(bool backwards) {
     SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
-    if (!keyboardToFirstBox()) {
-        // A box whose check refused before (written down) keeps it.
-        EXPECT_FALSE(stoppedBy_.isEmpty())
-            << "the keyboard is on " << RoadShop::nameOf(RoadShop::focusedControl())
-            << ", not on the first box " << RoadShop::nameOf(firstBox());
-        return;
-    }
+    if (!walkStarts()) return;
     QWidget* first = RoadShop::focusedControl();
     const QList<QWidget*> controls = keyControls();
     const int seen = int(boxes_->seen().size());
@@ -205,7 +207,7 @@ void WindowSweep::expectTabGoesRound(bool backwards) {
             if (!path.contains(c) && !passedOver_.contains(c)) passedOver_ << c;
     QList<QWidget*> missed;
     for (QWidget* c : controls)
-        if (!reachedInWalk(c, path) && !entered.entered.contains(c) && !passedOver_.contains(c))
+        if (!ReachedByTab(c, path) && !entered.entered.contains(c) && !passedOver_.contains(c))
             missed << c;
     EXPECT_TRUE(missed.isEmpty() && !path.isEmpty() && path.last() == first)
         << "never reached: " << namesOf(missed) << "\nthe walk from " << RoadShop::nameOf(first)
@@ -216,13 +218,7 @@ void WindowSweep::expectEnterReachesOk(QAbstractButton* ok) {
     SCOPED_TRACE("Enter");
     if (!ok) ok = okOrSave();
     ASSERT_NE(ok, nullptr) << "the window has no Ok or Save";
-    if (!keyboardToFirstBox()) {
-        // A box whose check refused before (written down) keeps it.
-        EXPECT_FALSE(stoppedBy_.isEmpty())
-            << "the keyboard is on " << RoadShop::nameOf(RoadShop::focusedControl())
-            << ", not on the first box " << RoadShop::nameOf(firstBox());
-        return;
-    }
+    if (!walkStarts()) return;
     QWidget* first = RoadShop::focusedControl();
     const QList<QWidget*> controls = keyControls();
     // Enter walks a grid cell by cell.
@@ -247,11 +243,11 @@ void WindowSweep::expectEnterReachesOk(QAbstractButton* ok) {
     }
     if (accepted()) return;
     bool opened = openWindows() > windows;
+    // A box that Tab brought too is the check of a box left empty: the
+    // window's own rule. Any other came from a press Enter should not make.
     for (const BoxWatch::Seen& s : boxes_->seen().mid(seen)) {
-        if (s.kind == QLatin1String("QMessageBox") && !opened) {
-            stoppedBy_ << s.text;
+        if (s.kind == QLatin1String("QMessageBox") && !opened && stoppedBy_.contains(s.text))
             return;
-        }
         opened = true;
     }
     // A line grid that takes every Enter for its cells: the walk has come

@@ -58,6 +58,7 @@ class WindowSweep {
     static std::string namesOf(const QList<QWidget*>& controls);
 
   private:
+    bool walkStarts();
     int openWindows() const;
     void escapeMenus();
 
@@ -67,6 +68,10 @@ class WindowSweep {
     QList<QWidget*> passedOver_;
     BoxWatch* boxes_;
 };
+
+// Whether a walk's path reached the control: Tab reaches one option button
+// of a group, the chosen one, and the arrow keys choose among them.
+bool ReachedByTab(QWidget* control, const QList<QWidget*>& path);
 
 // The caption as the user reads it: no access key marks.
 QString PlainText(const QString& caption);
