@@ -1,0 +1,147 @@
+// Keys sent to the windows as the program gets them, where a window's own
+// handling of a box once kept them: Tab and Shift+Tab leave a box that takes
+// figures only; Shift+Tab from a search box goes back where the user asked
+// instead of on to what the search found; Enter from an entry's first box
+// walks on to its Save without pressing a button that shows, deletes or
+// drops on the way.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/clock.h"
+#include "core/context.h"
+#include "login/MDIOrvane24.h"
+#include "masters/products/search/frmSrchPrd.h"
+#include "support/box_recorder.h"
+#include "support/every_screen.h"
+#include "support/key_walk.h"
+
+namespace {
+
+using testing_support::BoxRecorder;
+using testing_support::ControlName;
+using testing_support::FocusedControl;
+using testing_support::KeyWalk;
+using testing_support::WalkByKey;
+
+class KeysLeaveBoxes : public testing_support::EveryScreenTest {
+  protected:
+    void SetUp() override {
+        EveryScreenTest::SetUp();
+        core::ctx().dtYrStart = QDate(2010, 4, 1);
+        core::ctx().dtYrEnd = QDate(2011, 3, 31);
+        core::SetTodayForTests(QDate(2010, 6, 15));
+    }
+    void TearDown() override {
+        core::SetTodayForTests(QDate());
+        EveryScreenTest::TearDown();
+    }
+
+    // The screen opened from the main window, active, its New pressed when
+    // it has one to press.
+    QWidget* open(const char* name, const char* newButton) {
+        QWidget* screen = window->OpenScreen(QLatin1String(name));
+        if (!screen) return nullptr;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+            sub->mdiArea()->setActiveSubWindow(sub);
+        QApplication::setActiveWindow(window);
+        settle();
+        if (newButton) {
+            screen->findChild<QAbstractButton*>(QLatin1String(newButton))->click();
+            settle();
+        }
+        return screen;
+    }
+
+    static void focus(QWidget* box) {
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+    }
+};
+
+struct FigureBox {
+    const char* screen;
+    const char* newButton;
+    const char* box;
+};
+
+// Each box drops every character but the figures', and Tab with them once.
+TEST_F(KeysLeaveBoxes, TabAndShiftTabLeaveABoxThatTakesFiguresOnly) {
+    const FigureBox boxes[] = {{"rptBWAgin", nullptr, "txtAge1"},
+                               {"FrmSchExplNew", "CmdNew", "TxtDiscRate"},
+                               {"frmActMst", "cmdNew", "txtCrAmt"}};
+    for (const FigureBox& b : boxes) {
+        SCOPED_TRACE(b.screen);
+        QWidget* screen = open(b.screen, b.newButton);
+        ASSERT_NE(screen, nullptr);
+        auto* box = screen->findChild<QLineEdit*>(QLatin1String(b.box));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            focus(box);
+            ASSERT_EQ(FocusedControl(), box);
+            const BoxRecorder noBox;
+            const KeyWalk walk = WalkByKey(key, 1);
+            EXPECT_NE(FocusedControl(), box) << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        }
+        EXPECT_EQ(box->text().contains(QLatin1Char('\t')), false);
+        delete screen->parentWidget();
+        settle();
+    }
+}
+
+// The search runs as the name box is left; Shift+Tab still goes back to the
+// option before it, Tab on to the list (or Cancel when nothing was found).
+TEST_F(KeysLeaveBoxes, ShiftTabFromTheProductSearchGoesBack) {
+    products::search::frmSrchPrd dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    settle();
+    dialog.txtPrdName->setText(QStringLiteral("NOTHING LIKE IT"));
+    focus(dialog.txtPrdName);
+    WalkByKey(Qt::Key_Backtab, 1);
+    EXPECT_EQ(FocusedControl(), dialog.optPrdSel[0]) << ControlName(FocusedControl()).toStdString();
+    focus(dialog.txtPrdName);
+    WalkByKey(Qt::Key_Tab, 1);
+    EXPECT_EQ(FocusedControl(), dialog.cmdCancel) << ControlName(FocusedControl()).toStdString();
+}
+
+struct EntryWalk {
+    const char* screen;
+    const char* newButton;
+    const char* first;
+    const char* save;
+};
+
+// Enter from the first box of a new entry comes to Save within the window's
+// controls, pressing nothing on the way.
+TEST_F(KeysLeaveBoxes, EnterFromANewEntryComesToSave) {
+    const EntryWalk entries[] = {{"FrmIncenMst", "cmdNew", "txtAmount", "cmdSave"},
+                                 {"frmDcoWsPrdWsExtFld", "cmdNew", "cmbDoc", "cmdSave"}};
+    for (const EntryWalk& e : entries) {
+        SCOPED_TRACE(e.screen);
+        QWidget* screen = open(e.screen, e.newButton);
+        ASSERT_NE(screen, nullptr);
+        auto* first = screen->findChild<QWidget*>(QLatin1String(e.first));
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(first->isEnabled());
+        focus(first);
+        const BoxRecorder noBox;
+        const KeyWalk walk = testing_support::WalkByEnterToAButton(
+            static_cast<int>(testing_support::KeyReachableControls(screen).size()));
+        EXPECT_EQ(ControlName(FocusedControl()), QLatin1String(e.save))
+            << walk.names().join(" > ").toStdString();
+        EXPECT_EQ(walk.windowsOpened, QStringList());
+        delete screen->parentWidget();
+        settle();
+    }
+}
+
+}  // namespace
