@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
@@ -97,6 +98,26 @@ TEST_F(KeysLeaveBoxes, TabAndShiftTabLeaveABoxThatTakesFiguresOnly) {
     }
 }
 
+// A list made editable after the controls that follow it were made has its
+// edit late in Qt's order of the window; Shift+Tab still goes back through
+// every control in turn, once round the window.
+TEST_F(KeysLeaveBoxes, ShiftTabGoesRoundWindowsWithListsMadeEditableLate) {
+    for (const char* name : {"frmActDef3", "RptStkLdgRate", "RptTaxRegNew", "RptPrdPrice"}) {
+        SCOPED_TRACE(name);
+        QWidget* screen = open(name, nullptr);
+        ASSERT_NE(screen, nullptr);
+        testing_support::FocusFirstControl(screen);
+        const QList<QWidget*> controls = testing_support::KeyReachableControls(screen);
+        const BoxRecorder noBox;
+        const KeyWalk walk = WalkByKey(Qt::Key_Backtab, static_cast<int>(controls.size()) + 2);
+        const std::string path = walk.names().join(" > ").toStdString();
+        EXPECT_EQ(walk.unreached(controls), QStringList()) << path;
+        EXPECT_TRUE(walk.cameRound()) << path;
+        delete screen->parentWidget();
+        settle();
+    }
+}
+
 // The search runs as the name box is left; Shift+Tab still goes back to the
 // option before it, Tab on to the list (or Cancel when nothing was found).
 TEST_F(KeysLeaveBoxes, ShiftTabFromTheProductSearchGoesBack) {
@@ -111,6 +132,22 @@ TEST_F(KeysLeaveBoxes, ShiftTabFromTheProductSearchGoesBack) {
     focus(dialog.txtPrdName);
     WalkByKey(Qt::Key_Tab, 1);
     EXPECT_EQ(FocusedControl(), dialog.cmdCancel) << ControlName(FocusedControl()).toStdString();
+}
+
+// The point of sale's "Sales &Man" label takes the keyboard to the
+// salesman's code box, as the counter's does, instead of the menu bar.
+TEST_F(KeysLeaveBoxes, AltMOnThePointOfSaleGoesToTheSalesman) {
+    QWidget* screen = open("FrmVXPOS", nullptr);
+    ASSERT_NE(screen, nullptr);
+    auto* barCode = screen->findChild<QWidget*>(QStringLiteral("txtBarCode"));
+    ASSERT_NE(barCode, nullptr);
+    focus(barCode);
+    ASSERT_EQ(FocusedControl(), barCode);
+    const BoxRecorder noBox;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(ControlName(FocusedControl()), QStringLiteral("txtSalCode"));
+    EXPECT_EQ(window->menuBar()->activeAction(), nullptr);
 }
 
 struct EntryWalk {
