@@ -209,17 +209,19 @@ bool isEnterEnd(QWidget* control) {
     return isCommand(control) && !isPassedOver(control);
 }
 
+bool isDefaultButton(QWidget* control) {
+    const auto* button = qobject_cast<const QPushButton*>(control);
+    return button && button->isDefault() && !isPassedOver(button);
+}
+
 // The button that runs or saves the window, where Enter ends its walk after
-// the window's last box: the dialog's default button, else the first button
-// after the last box, else (a window that puts its buttons before some of
-// its boxes, as the report windows put Ok and Close before their own
-// choices) its first button in tab order.
+// the window's last box (`from` is that box or follows it): the dialog's
+// default button where it stands after that box, else the first button
+// after it, else (a window that puts its buttons before some of its boxes,
+// as the report windows put Ok and Close before their own choices) its first
+// button in tab order.
 QWidget* OkOfWindow(QWidget* from) {
-    QWidget* root = TabRoot(from);
-    if (!root) return nullptr;
-    for (QPushButton* button : root->findChildren<QPushButton*>())
-        if (button->isDefault() && TakesTabFocus(button, root) && !isPassedOver(button))
-            return button;
+    if (QWidget* preset = NeighbourControl(from, true, false, isDefaultButton)) return preset;
     return NeighbourControl(from, true, true, isEnterEnd);
 }
 
@@ -623,12 +625,11 @@ void FocusNextBox(QWidget* from) {
     // report's Ok), as Tab leaves it.
     const bool rows =
         qobject_cast<QTreeView*>(ControlOf(from)) || qobject_cast<QListView*>(ControlOf(from));
-    QWidget* next = nullptr;
-    if (rows)
-        next = NeighbourControl(from, true, true,
-                                [](QWidget* w) { return !isPassedOver(w) && !isReadOnlyBox(w); });
-    else if (!(next = NeighbourControl(from, true, false, isEnterStop)))
-        next = OkOfWindow(from);
+    const auto notPassedOver = [](QWidget* w) { return !isPassedOver(w) && !isReadOnlyBox(w); };
+    QWidget* next = rows ? NeighbourControl(from, true, true, notPassedOver)
+                         : NeighbourControl(from, true, false, isEnterStop);
+    // After the window's last box: its Ok or Save.
+    if (!next && !rows) next = OkOfWindow(from);
     // A window without buttons: round to its first box, as Tab goes.
     if (!next) next = NeighbourControl(from, true, true, isEnterStop);
     if (next) next->setFocus(Qt::TabFocusReason);

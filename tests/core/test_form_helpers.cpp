@@ -172,6 +172,34 @@ TEST_F(FormHelpers, EnterPassesOverAButtonBetweenBoxesAndReachesTheButtonsAfterT
     EXPECT_EQ(focusedControl(), cancel);
 }
 
+// A window that puts its Ok and Close before some of its boxes, as the
+// report windows do: after the last box Enter ends on Ok, not round on the
+// first box, passing a read-only box and a button marked as one Enter never
+// reaches (which opens another window).
+TEST_F(FormHelpers, EnterAfterTheLastBoxEndsOnOkThoughOkStandsBeforeIt) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* from = add<QDateEdit>(layout, "DTPFrDt");
+    auto* search = add<QPushButton>(layout, "cmdAdvSrch");
+    auto* ok = add<QPushButton>(layout, "cmdOk");
+    add<QPushButton>(layout, "cmdClose");
+    auto* code = add<QLineEdit>(layout, "txtActCode");
+    auto* shown = add<QLineEdit>(layout, "txtBalance");
+    shown->setReadOnly(true);
+    auto* filter = add<QCheckBox>(layout, "chkActFilt");
+    platform::PassOverByEnter(search);
+    platform::InstallEnterAsTab(&window);
+    showActive(window);
+
+    from->setFocus();
+    QList<QWidget*> path;
+    for (int press = 0; press < 3; ++press) {
+        pressEnter();
+        path << focusedControl();
+    }
+    EXPECT_EQ(path, (QList<QWidget*>{code, filter, ok}));
+}
+
 // Tab and Shift+Tab leave a date picker at once, as any box, instead of
 // stepping through its day, month and year; and a text area, instead of
 // typing the Tab into it.

@@ -258,7 +258,7 @@ TEST_F(PayMode, TabLeavesTheAmountBoxesAndEscCancels) {
 TEST_F(PayMode, EnterFromTheTenderGoesToTheChangeThenSaveAndPrint) {
     auto d = open("350.00");
     d->show();
-    d->activateWindow();
+    QApplication::setActiveWindow(d.get());
     d->txtTenderAmt->setFocus(Qt::TabFocusReason);
     d->txtTenderAmt->selectAll();
     QTest::keyClicks(d->txtTenderAmt, "500");
