@@ -36,6 +36,7 @@
 #include "platform/msgbox.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/marked_letter.h"
 #include "support/new_shop.h"
 #include "support/program_folder.h"
 
@@ -43,16 +44,7 @@ namespace {
 
 using testing_support::ProgramFolder;
 
-// The letter a caption marks with "&" ("&&" is a plain "&"), upper-cased;
-// a null character when none.
-QChar markedLetter(const QString& caption) {
-    for (int i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) continue;
-        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toUpper();
-        ++i;
-    }
-    return {};
-}
+using testing_support::MarkedLetter;
 
 Qt::Key keyOf(QChar letter) {
     return static_cast<Qt::Key>(letter.unicode());
@@ -72,7 +64,7 @@ QMap<QChar, QList<QWidget*>> accessControls(QWidget* screen) {
         if (auto* button = qobject_cast<QAbstractButton*>(w)) caption = button->text();
         if (auto* label = qobject_cast<QLabel*>(w); label && usable(label->buddy()))
             caption = label->text();
-        if (const QChar letter = markedLetter(caption); !letter.isNull()) byLetter[letter] << w;
+        if (const QChar letter = MarkedLetter(caption); !letter.isNull()) byLetter[letter] << w;
     }
     return byLetter;
 }
@@ -136,6 +128,27 @@ class AccessKeys : public ::testing::Test {
     }
     static void pressAlt(QChar letter) {
         QTest::keyClick(QApplication::focusWidget(), keyOf(letter), Qt::AltModifier);
+        QApplication::processEvents();
+    }
+
+    // The box of a new document of the screen, opened in its first mode, with
+    // the keyboard; null when the box cannot take it.
+    QLineEdit* boxOfNewDocument(const char* screenName, const char* boxName) {
+        QWidget* screen =
+            window->OpenScreen(QLatin1String(screenName), {1, QString(), QString()}, true);
+        if (!screen) return nullptr;
+        QApplication::processEvents();
+        if (auto* create = screen->findChild<QAbstractButton*>("CmdNew");
+            create && create->isEnabled())
+            create->click();
+        auto* box = screen->findChild<QLineEdit*>(QLatin1String(boxName));
+        if (!usable(box)) return nullptr;
+        box->setFocus(Qt::TabFocusReason);
+        return box;
+    }
+    static void closeScreenOf(QWidget* box) {
+        for (QWidget* w = box; w; w = w->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) sub->close();
         QApplication::processEvents();
     }
 
@@ -211,12 +224,12 @@ void AccessKeys::lettersOutsideTheWindowOpenTheMenuBar(QWidget* screen, QWidget*
     const QMap<QChar, QList<QWidget*>> controls = accessControls(screen);
     QAction* free = nullptr;
     for (QAction* top : bar()->actions())
-        if (top->menu() && top->isVisible() && !controls.contains(markedLetter(top->text()))) {
+        if (top->menu() && top->isVisible() && !controls.contains(MarkedLetter(top->text()))) {
             free = top;
             break;
         }
     ASSERT_NE(free, nullptr);
-    pressAlt(markedLetter(free->text()));
+    pressAlt(MarkedLetter(free->text()));
     EXPECT_EQ(bar()->activeAction(), free) << free->text().toStdString();
     EXPECT_EQ(QApplication::activePopupWidget(), free->menu());
     closeMenuBar();
@@ -393,16 +406,8 @@ TEST_F(AccessKeys, AMenuOpenedFromABoxAsksNothingAndLeavingItAsksOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
-        QWidget* screen =
-            window->OpenScreen(QLatin1String(c.screen), {1, QString(), QString()}, true);
-        ASSERT_NE(screen, nullptr);
-        QApplication::processEvents();
-        if (auto* create = screen->findChild<QAbstractButton*>("CmdNew");
-            create && create->isEnabled())
-            create->click();
-        auto* box = screen->findChild<QLineEdit*>(QLatin1String(c.box));
-        ASSERT_TRUE(usable(box));
-        box->setFocus(Qt::TabFocusReason);
+        QLineEdit* box = boxOfNewDocument(c.screen, c.box);
+        ASSERT_NE(box, nullptr);
         QTest::keyClicks(box, "zz");
         testing_support::BoxRecorder boxes;
         boxes.answer(platform::vbOK);
@@ -419,38 +424,30 @@ TEST_F(AccessKeys, AMenuOpenedFromABoxAsksNothingAndLeavingItAsksOnce) {
         ASSERT_EQ(boxes.boxes().size(), 1);
         EXPECT_EQ(boxes.last().prompt, QLatin1String(c.asked));
         EXPECT_EQ(QApplication::focusWidget(), box);
-        screen->parentWidget()->close();
-        QApplication::processEvents();
+        closeScreenOf(box);
     }
 }
 
 // Alt and the letter of a disabled button, which no menu has either, types
 // nothing into the box that has the keyboard: the cash bill's salesman code
-// reached by Alt+M and its narration with Delete and Print disabled, the
-// purchase's party code with Print Labels disabled.
+// and its narration with Delete and Print disabled, the purchase's party
+// code with Print Labels disabled.
 TEST_F(AccessKeys, TheLetterOfADisabledButtonTypesNothing) {
     ASSERT_NO_FATAL_FAILURE(openShop());
     AnswerYes anyBox;
     const struct {
-        const char* menuItem;
         const char* screen;
         const char* box;
         const char* letters;
     } cases[] = {
-        {"mnuSalCntrBill2", "FrmSalCounterTP", "txtSalCode", "DP"},
-        {"mnuSalCntrBill2", "FrmSalCounterTP", "txtRmk", "DP"},
-        {"mnuPurch2", "FrmPurRetl", "TxtParty", "B"},
+        {"FrmSalCounterTP", "txtSalCode", "DP"},
+        {"FrmSalCounterTP", "txtRmk", "DP"},
+        {"FrmPurRetl", "TxtParty", "B"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.box);
-        QWidget* screen = openByMenu(c.menuItem, QLatin1String(c.screen));
-        ASSERT_NE(screen, nullptr);
-        if (auto* create = screen->findChild<QAbstractButton*>("CmdNew");
-            create && create->isEnabled())
-            create->click();
-        auto* box = screen->findChild<QLineEdit*>(QLatin1String(c.box));
-        ASSERT_TRUE(usable(box));
-        box->setFocus(Qt::TabFocusReason);
+        QLineEdit* box = boxOfNewDocument(c.screen, c.box);
+        ASSERT_NE(box, nullptr);
         const QString text = box->text();
         for (const char* letter = c.letters; *letter; ++letter) {
             pressAlt(QLatin1Char(*letter));
@@ -458,8 +455,7 @@ TEST_F(AccessKeys, TheLetterOfADisabledButtonTypesNothing) {
             EXPECT_EQ(QApplication::focusWidget(), box);
         }
         EXPECT_EQ(box->text(), text);
-        screen->parentWidget()->close();
-        QApplication::processEvents();
+        closeScreenOf(box);
     }
 }
 

@@ -25,32 +25,24 @@
 #include "login/MDIOrvane24.h"
 #include "support/box_recorder.h"
 #include "support/every_screen.h"
+#include "support/marked_letter.h"
 
 // Named: the road tests are built as one unit.
 namespace every_box_alt_keys {
 namespace {
 
-// The letter or digit a caption marks with "&" ("&&" is a plain "&"),
-// upper-cased; a null character when none.
-QChar markedLetter(const QString& caption) {
-    for (int i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) continue;
-        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toUpper();
-        ++i;
-    }
-    return {};
-}
+using testing_support::MarkedLetter;
 
 // Every letter a control of the window marks, shown or not.
 QSet<QChar> lettersOfWindow(QWidget* screen) {
     QSet<QChar> letters;
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         if (auto* button = qobject_cast<QAbstractButton*>(w))
-            letters << markedLetter(button->text());
-        if (auto* label = qobject_cast<QLabel*>(w)) letters << markedLetter(label->text());
-        if (auto* box = qobject_cast<QGroupBox*>(w)) letters << markedLetter(box->title());
+            letters << MarkedLetter(button->text());
+        if (auto* label = qobject_cast<QLabel*>(w)) letters << MarkedLetter(label->text());
+        if (auto* box = qobject_cast<QGroupBox*>(w)) letters << MarkedLetter(box->title());
         if (auto* tabs = qobject_cast<QTabBar*>(w))
-            for (int i = 0; i < tabs->count(); ++i) letters << markedLetter(tabs->tabText(i));
+            for (int i = 0; i < tabs->count(); ++i) letters << MarkedLetter(tabs->tabText(i));
     }
     return letters;
 }
@@ -145,7 +137,7 @@ void EveryBoxAltKeys::checkBox(QLineEdit* edit, const QString& where) {
 
 TEST_F(EveryBoxAltKeys, TypeNothingAndAMenuOpenedIsNoLeaving) {
     QSet<QChar> menuLetters;
-    for (QAction* top : window->menuBar()->actions()) menuLetters << markedLetter(top->text());
+    for (QAction* top : window->menuBar()->actions()) menuLetters << MarkedLetter(top->text());
     int boxes = 0;
     forEachScreen([&](QWidget* screen, const QString& what) {
         QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
@@ -157,14 +149,14 @@ TEST_F(EveryBoxAltKeys, TypeNothingAndAMenuOpenedIsNoLeaving) {
         menu_ = nullptr;
         for (QAction* top : window->menuBar()->actions())
             if (top->menu() && top->isVisible() && top->isEnabled() &&
-                !taken.contains(markedLetter(top->text()))) {
+                !taken.contains(MarkedLetter(top->text()))) {
                 menu_ = top;
                 break;
             }
         ASSERT_FALSE(letter_.isNull()) << what.toStdString();
         ASSERT_FALSE(digit_.isNull()) << what.toStdString();
         ASSERT_NE(menu_, nullptr) << what.toStdString();
-        menuLetter_ = markedLetter(menu_->text());
+        menuLetter_ = MarkedLetter(menu_->text());
         const QPointer<QWidget> kept(screen);
         for (QLineEdit* edit : screen->findChildren<QLineEdit*>()) {
             if (!kept || !sub || !sub->isVisible()) {
