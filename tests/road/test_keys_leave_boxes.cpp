@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -61,6 +62,17 @@ class KeysLeaveBoxes : public testing_support::EveryScreenTest {
         return screen;
     }
 
+    // The screen opened as open() does, checked, and closed again.
+    void onScreen(const char* name, const char* newButton,
+                  const std::function<void(QWidget*)>& check) {
+        SCOPED_TRACE(name);
+        QWidget* screen = open(name, newButton);
+        ASSERT_NE(screen, nullptr);
+        check(screen);
+        delete screen->parentWidget();
+        settle();
+    }
+
     static void focus(QWidget* box) {
         box->setFocus(Qt::TabFocusReason);
         settle();
@@ -78,44 +90,36 @@ TEST_F(KeysLeaveBoxes, TabAndShiftTabLeaveABoxThatTakesFiguresOnly) {
     const FigureBox boxes[] = {{"rptBWAgin", nullptr, "txtAge1"},
                                {"FrmSchExplNew", "CmdNew", "TxtDiscRate"},
                                {"frmActMst", "cmdNew", "txtCrAmt"}};
-    for (const FigureBox& b : boxes) {
-        SCOPED_TRACE(b.screen);
-        QWidget* screen = open(b.screen, b.newButton);
-        ASSERT_NE(screen, nullptr);
-        auto* box = screen->findChild<QLineEdit*>(QLatin1String(b.box));
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(box->isEnabled());
-        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-            focus(box);
-            ASSERT_EQ(FocusedControl(), box);
-            const BoxRecorder noBox;
-            const KeyWalk walk = WalkByKey(key, 1);
-            EXPECT_NE(FocusedControl(), box) << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
-        }
-        EXPECT_EQ(box->text().contains(QLatin1Char('\t')), false);
-        delete screen->parentWidget();
-        settle();
-    }
+    for (const FigureBox& b : boxes)
+        onScreen(b.screen, b.newButton, [&b](QWidget* screen) {
+            auto* box = screen->findChild<QLineEdit*>(QLatin1String(b.box));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isEnabled());
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                focus(box);
+                ASSERT_EQ(FocusedControl(), box);
+                const BoxRecorder noBox;
+                WalkByKey(key, 1);
+                EXPECT_NE(FocusedControl(), box) << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+            }
+            EXPECT_FALSE(box->text().contains(QLatin1Char('\t')));
+        });
 }
 
 // A list made editable after the controls that follow it were made has its
 // edit late in Qt's order of the window; Shift+Tab still goes back through
 // every control in turn, once round the window.
 TEST_F(KeysLeaveBoxes, ShiftTabGoesRoundWindowsWithListsMadeEditableLate) {
-    for (const char* name : {"frmActDef3", "RptStkLdgRate", "RptTaxRegNew", "RptPrdPrice"}) {
-        SCOPED_TRACE(name);
-        QWidget* screen = open(name, nullptr);
-        ASSERT_NE(screen, nullptr);
-        testing_support::FocusFirstControl(screen);
-        const QList<QWidget*> controls = testing_support::KeyReachableControls(screen);
-        const BoxRecorder noBox;
-        const KeyWalk walk = WalkByKey(Qt::Key_Backtab, static_cast<int>(controls.size()) + 2);
-        const std::string path = walk.names().join(" > ").toStdString();
-        EXPECT_EQ(walk.unreached(controls), QStringList()) << path;
-        EXPECT_TRUE(walk.cameRound()) << path;
-        delete screen->parentWidget();
-        settle();
-    }
+    for (const char* name : {"frmActDef3", "RptStkLdgRate", "RptTaxRegNew", "RptPrdPrice"})
+        onScreen(name, nullptr, [](QWidget* screen) {
+            testing_support::FocusFirstControl(screen);
+            const QList<QWidget*> controls = testing_support::KeyReachableControls(screen);
+            const BoxRecorder noBox;
+            const KeyWalk walk = WalkByKey(Qt::Key_Backtab, static_cast<int>(controls.size()) + 2);
+            const std::string path = walk.names().join(" > ").toStdString();
+            EXPECT_EQ(walk.unreached(controls), QStringList()) << path;
+            EXPECT_TRUE(walk.cameRound()) << path;
+        });
 }
 
 // The search runs as the name box is left; Shift+Tab still goes back to the
@@ -162,23 +166,19 @@ struct EntryWalk {
 TEST_F(KeysLeaveBoxes, EnterFromANewEntryComesToSave) {
     const EntryWalk entries[] = {{"FrmIncenMst", "cmdNew", "txtAmount", "cmdSave"},
                                  {"frmDcoWsPrdWsExtFld", "cmdNew", "cmbDoc", "cmdSave"}};
-    for (const EntryWalk& e : entries) {
-        SCOPED_TRACE(e.screen);
-        QWidget* screen = open(e.screen, e.newButton);
-        ASSERT_NE(screen, nullptr);
-        auto* first = screen->findChild<QWidget*>(QLatin1String(e.first));
-        ASSERT_NE(first, nullptr);
-        ASSERT_TRUE(first->isEnabled());
-        focus(first);
-        const BoxRecorder noBox;
-        const KeyWalk walk = testing_support::WalkByEnterToAButton(
-            static_cast<int>(testing_support::KeyReachableControls(screen).size()));
-        EXPECT_EQ(ControlName(FocusedControl()), QLatin1String(e.save))
-            << walk.names().join(" > ").toStdString();
-        EXPECT_EQ(walk.windowsOpened, QStringList());
-        delete screen->parentWidget();
-        settle();
-    }
+    for (const EntryWalk& e : entries)
+        onScreen(e.screen, e.newButton, [&e](QWidget* screen) {
+            auto* first = screen->findChild<QWidget*>(QLatin1String(e.first));
+            ASSERT_NE(first, nullptr);
+            ASSERT_TRUE(first->isEnabled());
+            focus(first);
+            const BoxRecorder noBox;
+            const KeyWalk walk = testing_support::WalkByEnterToAButton(
+                static_cast<int>(testing_support::KeyReachableControls(screen).size()));
+            EXPECT_EQ(ControlName(FocusedControl()), QLatin1String(e.save))
+                << walk.names().join(" > ").toStdString();
+            EXPECT_EQ(walk.windowsOpened, QStringList());
+        });
 }
 
 }  // namespace
