@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -816,7 +817,11 @@ bool frmPrdSet::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusIn) return QWidget::eventFilter(watched, event);
     if (auto* line = qobject_cast<QLineEdit*>(watched); line && TxtLine.contains(line))
         core::SelAllText(line);
-    if (watched == SSTab1->tabBar()) {
+    // The tab strip entered hands the keyboard to its page's first box;
+    // reached backwards (Shift+Tab from that box) it keeps it, so that
+    // Shift+Tab goes on back instead of round the same box.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (watched == SSTab1->tabBar() && reason != Qt::BacktabFocusReason) {
         QWidget* first[] = {ChPrdCode, ChkPrn, CboDoc};
         const int tab = SSTab1->currentIndex();
         if (tab >= 0 && tab < 3) first[tab]->setFocus();

@@ -14,6 +14,7 @@
 #include "accounts/registers/bill_wise_report.h"
 #include "core/context.h"
 #include "core/fin_dates.h"
+#include "core/ui/typed_character.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 
@@ -76,7 +77,7 @@ bool rptBWAgin::eventFilter(QObject* watched, QEvent* event) {
     // Enter and Backspace; every other character is dropped.
     if (event->type() == QEvent::KeyPress && IsAgeBox(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
+        const QString text = core::TypedCharacter(key);
         const bool control = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                              key->key() == Qt::Key_Backspace;
         if (!control && !text.isEmpty() &&

@@ -20,6 +20,7 @@
 #include "core/name_checks.h"
 #include "core/typed_numbers.h"
 #include "core/ui/typed_boxes.h"
+#include "core/ui/typed_character.h"
 #include "login/rights.h"
 #include "masters/accounts/FrmProfitShrDist.h"
 #include "masters/accounts/account_postings.h"
@@ -76,7 +77,7 @@ bool creditFiguresTaken(QLineEdit* amount, QLineEdit* days) {
 
 bool isAmountKey(const QKeyEvent* key) {
     if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
-        key->key() == Qt::Key_Enter || key->text().isEmpty())
+        key->key() == Qt::Key_Enter || core::TypedCharacter(key).isEmpty())
         return true;
     const ushort code = key->text().at(0).unicode();
     return code >= 46 && code <= 57;

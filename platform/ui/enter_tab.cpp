@@ -127,9 +127,12 @@ QWidget* TabRoot(QWidget* widget) {
     return widget;
 }
 
+// The window itself (a child window of the main window takes the focus) is
+// none of its controls.
 bool TakesTabFocus(QWidget* candidate, QWidget* root) {
-    return (candidate->focusPolicy() & Qt::TabFocus) && !candidate->focusProxy() &&
-           candidate->isEnabled() && candidate->isVisibleTo(root) && root->isAncestorOf(candidate);
+    return candidate != root && (candidate->focusPolicy() & Qt::TabFocus) &&
+           !candidate->focusProxy() && candidate->isEnabled() && candidate->isVisibleTo(root) &&
+           root->isAncestorOf(candidate);
 }
 
 // A button that does its work when pressed; check boxes and option buttons
@@ -143,6 +146,15 @@ bool isPushButton(const QAbstractButton* button) {
 bool wouldKeepTab(const QWidget* control) {
     return qobject_cast<const QDateTimeEdit*>(control) ||
            qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QTextEdit*>(control);
+}
+
+// Shift+Tab goes back by the window's own order, as Tab goes on: Qt's own
+// would stop on the edit of a list wherever the list was made editable
+// (after the controls that follow it, say) and hand the keyboard to the
+// list out of turn, skipping the boxes in between. A list of rows keeps
+// Shift+Tab for its own cells.
+bool goesBackByOwnOrder(const QWidget* control, const QKeyEvent* event) {
+    return IsBackwards(event) && !qobject_cast<const QAbstractItemView*>(control);
 }
 
 bool isCommand(const QWidget* control) {
@@ -409,7 +421,7 @@ class EnterAsTabFilter : public QObject {
         // date's day, month and year are typed in a row or stepped with the
         // arrow keys, and a narration takes no Tab.
         if (IsTabKey(event)) {
-            if (!wouldKeepTab(control)) return false;
+            if (!wouldKeepTab(control) && !goesBackByOwnOrder(control, event)) return false;
             FocusNeighbour(receiver, !IsBackwards(event));
             event->accept();
             return true;

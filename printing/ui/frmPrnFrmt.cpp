@@ -114,6 +114,8 @@ void frmPrnFrmt::buildControls() {
         grid->addWidget(box, row++, 1);
     }
     cmbDocName->installEventFilter(this);
+    // Entered, the list drops open; Tab and Shift+Tab in it move on.
+    platform::DropDownOnFocus(cmbDocName);
     cmdSave = Named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
     cmdClose = Named(new QPushButton(QStringLiteral("C&lose"), this), "cmdClose");
     auto* buttons = new QHBoxLayout;
@@ -192,18 +194,13 @@ void frmPrnFrmt::cmdClose_Click() {
 }
 
 bool frmPrnFrmt::eventFilter(QObject* watched, QEvent* event) {
-    const bool focusIn = event->type() == QEvent::FocusIn;
-    if (watched == cmbDocName && (focusIn || event->type() == QEvent::FocusOut)) {
-        // The list's own popup, or a box over the window, takes and gives
-        // back the focus: that is neither entering nor leaving the list.
+    if (watched == cmbDocName && event->type() == QEvent::FocusOut) {
+        // The list's own popup, or a box over the window, takes the focus:
+        // that is no leaving of the list.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (!focusIn)
-                cmbDocName_LostFocus();
-            else if (cmbDocName->isVisible())
-                cmbDocName->showPopup();
-        }
-    } else if (focusIn) {
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            cmbDocName_LostFocus();
+    } else if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
     }

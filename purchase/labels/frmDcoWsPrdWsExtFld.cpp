@@ -81,6 +81,10 @@ void frmDcoWsPrdWsExtFld::buildControls() {
     cmdSave = button("cmdSave", "&Save", this);
     cmdPrint = button("cmdPrint", "&Print", this);
     cmdClose = button("cmdClose", "&Close", this);
+    // Enter after the last box ends on Save: Show (which loads another
+    // document's fields over the entry) and Delete are pressed by their keys.
+    platform::PassOverByEnter(cmdShow);
+    platform::PassOverByEnter(cmdDelete);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Documet :"), this));

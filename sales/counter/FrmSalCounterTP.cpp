@@ -181,7 +181,6 @@ void FrmSalCounterTP::buildPartyArea() {
     platform::PassOverByEnter(cmdNewAct);
     lblAct = makeLabel(this, "lblAct", QString());
     buildSalesmanBoxes(this, BoxOrder::CodeFirst);
-    lblSman->setBuddy(txtSalCode);
 }
 
 void FrmSalCounterTP::buildTermsArea() {

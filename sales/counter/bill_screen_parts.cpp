@@ -143,6 +143,8 @@ void BillScreenParts::buildSalesmanBoxes(QWidget* owner, BoxOrder order) {
     cmbSalMan = makeControl<QComboBox>(owner, "cmbSalMan", 2600);
     makeNameList(cmbSalMan);
     if (order == BoxOrder::NameFirst) txtSalCode = makeBox(owner, "txtSalCode", 800);
+    // Alt+M takes the keyboard to the salesman's first box.
+    lblSman->setBuddy(order == BoxOrder::CodeFirst ? static_cast<QWidget*>(txtSalCode) : cmbSalMan);
 }
 
 void BillScreenParts::buildLineGrid(QWidget* owner, int heightTwips) {

@@ -169,6 +169,8 @@ void FrmRFS::buildButtons() {
                "cmdSReturn", "CmdCancel", "CmdClose"});
     CmdCancel->setText(QStringLiteral("&Ok"));
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    // Enter walks to Ok, never onto Delete, which drops the return.
+    platform::PassOverByEnter(CmdDelete);
     // In no row: it lies over the grid while a saved return's lines come in.
     pg = makeControl<QProgressBar>(this, "pg", 2000);
 }

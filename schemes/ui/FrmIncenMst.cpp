@@ -65,18 +65,20 @@ void FrmIncenMst::buildControls() {
     txtCode = new QLineEdit(this);
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->setMaxLength(20);
-    cmdNew = button("cmdNew", "&New", this);
-    cmdEdit = button("cmdEdit", "&Edit", this);
-    cmdDelete = button("cmdDelete", "&Delete", this);
-    cmdSave = button("cmdSave", "&Save", this);
-    cmdPrint = button("cmdPrint", "&Print", this);
-    cmdClose = button("cmdClose", "&Close", this);
+    // Before the buttons in Tab order: Enter after the last box ends on Save.
     fraPrintMode = new QGroupBox(QStringLiteral("Print Mode"), this);
     fraPrintMode->setObjectName(QStringLiteral("fraPrintMode"));
     optTxtMod = new QRadioButton(QStringLiteral("&Text Mode"), fraPrintMode);
     optTxtMod->setObjectName(QStringLiteral("optTxtMod"));
     optWinMod = new QRadioButton(QStringLiteral("&Windows Mode"), fraPrintMode);
     optWinMod->setObjectName(QStringLiteral("optWinMod"));
+    cmdNew = button("cmdNew", "&New", this);
+    cmdEdit = button("cmdEdit", "&Edit", this);
+    cmdDelete = button("cmdDelete", "&Delete", this);
+    cmdSave = button("cmdSave", "&Save", this);
+    cmdPrint = button("cmdPrint", "&Print", this);
+    cmdClose = button("cmdClose", "&Close", this);
+    platform::PassOverByEnter(cmdDelete);
     auto* modes = new QHBoxLayout(fraPrintMode);
     modes->addWidget(optTxtMod);
     modes->addWidget(optWinMod);

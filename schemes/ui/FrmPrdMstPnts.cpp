@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/typed_numbers.h"
+#include "core/ui/typed_character.h"
 #include "masters/products/search/frmSrchPrd.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -259,7 +260,7 @@ void FrmPrdMstPnts::CmdSave_Click() {
 bool FrmPrdMstPnts::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
+        const QString text = core::TypedCharacter(key);
         if (text.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
             key->key() == Qt::Key_Enter)
             return false;

@@ -26,6 +26,7 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/product_combos.h"
 #include "core/ui/progress_bar.h"
+#include "core/ui/typed_character.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -773,7 +774,7 @@ void FrmSchExplNew::CmdReCalPnts_Click() {
 }
 
 bool FrmSchExplNew::filterNumberKey(QLineEdit* box, QKeyEvent* key) {
-    if (isEnterKey(key) || key->text().isEmpty()) return false;
+    if (isEnterKey(key) || core::TypedCharacter(key).isEmpty()) return false;
     if (box == TxtDiscRate || box == TxtDiscVal) {
         const QLineEdit* other = box == TxtDiscRate ? TxtDiscVal : TxtDiscRate;
         if ((TagId(CboMnGr) == 0 && TagId(CboSubGr) == 0) || figure(other) > 0) return true;

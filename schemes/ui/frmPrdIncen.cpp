@@ -15,6 +15,7 @@
 #include "core/formatting.h"
 #include "core/typed_numbers.h"
 #include "core/ui/entry_grid_helpers.h"
+#include "core/ui/typed_character.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -351,7 +352,7 @@ bool frmPrdIncen::eventFilter(QObject* watched, QEvent* event) {
         return FG_KeyPress(static_cast<QKeyEvent*>(event));
     if (watched == txtIncen && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
+        const QString text = core::TypedCharacter(key);
         if (text.isEmpty() || key->key() == Qt::Key_Backspace || isEnter(key)) return false;
         return !(text.size() == 1 && text[0].unicode() >= 46 && text[0].unicode() <= 57);
     }

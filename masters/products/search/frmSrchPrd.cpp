@@ -163,7 +163,7 @@ bool frmSrchPrd::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
             reason == Qt::MouseFocusReason)
-            searchBox(box);
+            searchBox(box, reason != Qt::BacktabFocusReason);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -191,7 +191,7 @@ void frmSrchPrd::Search() {
     searchBox(optPrdSel[0]->isChecked() ? txtPrdName : txtPrdCode);
 }
 
-void frmSrchPrd::searchBox(QLineEdit* box) {
+void frmSrchPrd::searchBox(QLineEdit* box, bool goOn) {
     const QString typed = box->text();
     if (!IsValidPattern(typed)) {
         MsgBox(QStringLiteral("Selection Criteria string is not correct."), platform::vbInformation,
@@ -215,6 +215,9 @@ void frmSrchPrd::searchBox(QLineEdit* box) {
     if (any) lvwPrd->setCurrentItem(lvwPrd->topLevelItem(0));
     cmdOk->setEnabled(any);
     lvwPrd->setEnabled(any);
+    // Shift+Tab goes back where the user asked; only a move forwards goes
+    // on to what the search found.
+    if (!goOn) return;
     if (any)
         lvwPrd->setFocus();
     else

@@ -48,7 +48,9 @@ class frmSrchPrd : public QDialog {
     void buildControls();
     void setMode(bool byName);
     bool filterKey(QLineEdit* box, class QKeyEvent* key);
-    void searchBox(QLineEdit* box);
+    // With goOn the focus then goes on to the list found, or to Cancel when
+    // it found nothing.
+    void searchBox(QLineEdit* box, bool goOn = true);
     void Ok_Click();
     void Cancel_Click();
     bool emptyBoxTyped_ = true;

@@ -17,9 +17,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QShortcut>
 #include <QTabBar>
 
 #include "box_watch.h"
@@ -74,6 +77,15 @@ class FocusRecorder : public QObject {
   private:
     QWidget* root_;
 };
+
+// A window whose Enter presses its Ok from every box: Ok is its default
+// button, or the window's own shortcut gives Enter to it.
+bool enterPressesOk(QWidget* root, QAbstractButton* ok) {
+    if (const auto* push = qobject_cast<QPushButton*>(ok); push && push->isDefault()) return true;
+    for (const QShortcut* shortcut : root->findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_Return)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -225,6 +237,15 @@ void WindowSweep::expectEnterReachesOk(QAbstractButton* ok) {
     int presses = int(controls.size());
     for (QWidget* c : controls)
         if (auto* grid = qobject_cast<platform::FlexGrid*>(c)) presses += grid->Cols();
+    // A window whose Ok is its default button takes Enter from every box for
+    // Ok: its press is counted, its work (the report) taken away.
+    int okPresses = 0;
+    QMetaObject::Connection counting;
+    if (enterPressesOk(root_, ok)) {
+        QObject::disconnect(ok, &QAbstractButton::clicked, nullptr, nullptr);
+        counting = QObject::connect(ok, &QAbstractButton::clicked, [&okPresses] { ++okPresses; });
+    }
+    const auto stopCounting = qScopeGuard([&counting] { QObject::disconnect(counting); });
     const int seen = int(boxes_->seen().size());
     const int windows = openWindows();
     QList<QWidget*> path;
@@ -237,11 +258,13 @@ void WindowSweep::expectEnterReachesOk(QAbstractButton* ok) {
     for (int i = 0; i < presses; ++i) {
         StepKey(Qt::Key_Return);
         path << RoadShop::focusedControl();
-        if (path.last() == ok || accepted() || int(boxes_->seen().size()) > seen ||
+        if (path.last() == ok || accepted() || okPresses > 0 || int(boxes_->seen().size()) > seen ||
             openWindows() > windows)
             break;
     }
-    if (accepted()) return;
+    if (accepted() ||
+        (okPresses == 1 && openWindows() == windows && int(boxes_->seen().size()) == seen))
+        return;
     bool opened = openWindows() > windows;
     // A box that Tab brought too is the check of a box left empty: the
     // window's own rule. Any other came from a press Enter should not make.
