@@ -34,6 +34,8 @@ using testing_support::CodeOf;
 
 class CounterDialogs : public RoadShop {
   protected:
+    int nextCode = 1;  // the next code scanned after a dialog
+
     // A cash bill with one line scanned, the cursor on the next line's code.
     FrmSalCounterTP* billWithALine() {
         auto* bill = openByMenu<FrmSalCounterTP>("mnuSalCntrBill2");
@@ -77,9 +79,10 @@ class CounterDialogs : public RoadShop {
         EXPECT_EQ(bill->Fg->Row(), row);
         EXPECT_EQ(bill->Fg->Col(), col);
         if (col != sales::colRetlCode) return;
-        Scan(CodeOf(1));
+        // A code not on the bill yet: the same code again adds to its line.
+        Scan(CodeOf(nextCode++));
         EXPECT_TRUE(boxes->seen().isEmpty()) << "the scan after it:" << boxes->report();
-        EXPECT_EQ(bill->Fg->TextMatrix(row, sales::colRetlCode), CodeOf(1));
+        EXPECT_EQ(bill->Fg->TextMatrix(row, sales::colRetlCode), CodeOf(nextCode - 1));
     }
 };
 
