@@ -13,6 +13,7 @@
 #include "masters/products/extra_fields.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/focus_frame.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
@@ -439,6 +440,9 @@ bool ProductGrids::refuseLeavingIncompleteRow() {
     QWidget* now = QApplication::focusWidget();
     const QList<QWidget*> editors{dtpDate, txtSGrid, cmbAct, fgSource};
     if (editors.contains(now) || (now && editors.contains(now->parentWidget()))) return false;
+    // Another window taking the keyboard is no leaving of the row: pulling
+    // it back would fight that window's own refusal.
+    if (!now || platform::WorkWindowOf(now) != platform::WorkWindowOf(fgSource)) return false;
     if (!rowIncomplete(fgSource->Row())) return false;
     tell(QStringLiteral("Enter Account Name."), QStringLiteral("Validation message"));
     fgSource->setFocus(Qt::OtherFocusReason);
