@@ -335,6 +335,12 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event) {
         emit enterPressed();
         return;
     }
+    // Escape drops the typed text: the cell keeps what it held.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Close();
+        return;
+    }
     if (event->key() == Qt::Key_Backspace || TakesTyped(event->text(), keys_)) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -94,6 +95,26 @@ TEST_F(CellEditor, TakesOnlyItsKeysAndHandsEnterToTheScreen) {
     EXPECT_FALSE(editor->isHidden());  // the screen decides
     editor->Close();
     EXPECT_TRUE(editor->isHidden());
+}
+
+// A figure the screen refuses keeps a button of the window from acting until
+// Escape drops it; the cell keeps what it held.
+TEST_F(CellEditor, EscapeDropsAFigureTheScreenRefused) {
+    QObject::connect(editor, &GridCellEditor::enterPressed, editor, [] {});  // refuses all
+    auto* save = new QPushButton(QStringLiteral("&Save"), &screen);
+    save->show();
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, save, [&saves] { ++saves; });
+    ASSERT_TRUE(open(Qt::Key_9, "9"));
+    save->click();
+    EXPECT_EQ(saves, 0) << "a refused figure let the button act";
+    EXPECT_FALSE(editor->isHidden());
+    QApplication::processEvents();
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(grid->TextMatrix(1, 2), "125.50");
+    save->click();
+    EXPECT_EQ(saves, 1);
 }
 
 // A plain box given the amount keys drops the other typed characters; its
