@@ -106,20 +106,8 @@ struct EnterWalk {
     bool closed = false;     // a press closed the window
 };
 
-class EnterReachesOk : public testing_support::EveryScreenTest {
+class EnterReachesOk : public testing_support::InsideTheYearTest {
   protected:
-    void SetUp() override {
-        core::SetTodayForTests(QDate(2010, 6, 15));
-        EveryScreenTest::SetUp();
-        // Inside the company's year, so that leaving a date says nothing.
-        core::ctx().dtYrStart = QDate(2010, 4, 1);
-        core::ctx().dtYrEnd = QDate(2011, 3, 31);
-    }
-    void TearDown() override {
-        core::SetTodayForTests(QDate());
-        EveryScreenTest::TearDown();
-    }
-
     void activate(QWidget* screen) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) {
             sub->mdiArea()->setActiveSubWindow(sub);

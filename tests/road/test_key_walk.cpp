@@ -56,25 +56,16 @@ const Window kWindows[] = {
     {"RetailPurchase", "FrmPurRetlTP", 0, "CmdNew", false},
 };
 
-class KeyWalkTest : public testing_support::EveryScreenTest {
+class KeyWalkTest : public testing_support::InsideTheYearTest {
   protected:
     void SetUp() override {
-        EveryScreenTest::SetUp();
-        // Inside the company's year, so that leaving a date says nothing.
-        core::ctx().dtYrStart = QDate(2010, 4, 1);
-        core::ctx().dtYrEnd = QDate(2011, 3, 31);
-        core::SetTodayForTests(QDate(2010, 6, 15));
+        InsideTheYearTest::SetUp();
         // The retail purchase is told where the company wants its tax.
         ASSERT_TRUE(platform::db::exec(
             platform::db::cnSet,
             "Insert into FormDef (FormDefId, NewId, OldId, FormName, Ext1) values (?, ?, ?, ?, ?)",
             {900, core::ctx().intNewId, core::ctx().intOldId, "FrmPurRetlTP", "0001"}));
     }
-    void TearDown() override {
-        core::SetTodayForTests(QDate());
-        EveryScreenTest::TearDown();
-    }
-
     // The window opened from the program's main window, active, on a new
     // document.
     QWidget* open(const Window& w) {

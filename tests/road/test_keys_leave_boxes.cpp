@@ -33,19 +33,8 @@ using testing_support::FocusedControl;
 using testing_support::KeyWalk;
 using testing_support::WalkByKey;
 
-class KeysLeaveBoxes : public testing_support::EveryScreenTest {
+class KeysLeaveBoxes : public testing_support::InsideTheYearTest {
   protected:
-    void SetUp() override {
-        EveryScreenTest::SetUp();
-        core::ctx().dtYrStart = QDate(2010, 4, 1);
-        core::ctx().dtYrEnd = QDate(2011, 3, 31);
-        core::SetTodayForTests(QDate(2010, 6, 15));
-    }
-    void TearDown() override {
-        core::SetTodayForTests(QDate());
-        EveryScreenTest::TearDown();
-    }
-
     // The screen opened from the main window, active, its New pressed when
     // it has one to press.
     QWidget* open(const char* name, const char* newButton) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/wiring.h"
+#include "core/clock.h"
 #include "core/company_options.h"
 #include "core/connections.h"
 #include "core/context.h"
@@ -97,6 +98,18 @@ void EveryScreenTest::forEachScreen(const std::function<void(QWidget*, const QSt
                      QStringLiteral("FrmSalCounterTP mode %1").arg(mode));
     openAndCheck(window->ShowForm<login::frmSelAccRtl>(), QStringLiteral("frmSelAccRtl"));
     openAndCheck(window->ShowForm<login::frmAbout>(), QStringLiteral("frmAbout"));
+}
+
+void InsideTheYearTest::SetUp() {
+    core::SetTodayForTests(QDate(2010, 6, 15));
+    EveryScreenTest::SetUp();
+    core::ctx().dtYrStart = QDate(2010, 4, 1);
+    core::ctx().dtYrEnd = QDate(2011, 3, 31);
+}
+
+void InsideTheYearTest::TearDown() {
+    core::SetTodayForTests(QDate());
+    EveryScreenTest::TearDown();
 }
 
 }  // namespace testing_support

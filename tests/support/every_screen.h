@@ -50,4 +50,12 @@ class EveryScreenTest : public ::testing::Test {
     login::MDIOrvane24* window = nullptr;
 };
 
+// The same inside a year from 1 April 2010 on a day within it (15 June
+// 2010), so that leaving a date box says nothing.
+class InsideTheYearTest : public EveryScreenTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 }  // namespace testing_support
