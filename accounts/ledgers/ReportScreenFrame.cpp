@@ -92,8 +92,14 @@ void ReportScreenFrame::buildControls(const QString& caption) {
     optPrinter = Named(new QRadioButton(QStringLiteral("Printer"), frDest), "optPrinter");
     optPreview = Named(new QRadioButton(QStringLiteral("&Print Preview"), frDest), "optPreview");
     optFile = Named(new QRadioButton(QStringLiteral("&File"), frDest), "optFile");
-    for (QRadioButton* option : {optScreen, optPrinter, optPreview, optFile})
+    // Each set of options is a group of its own, so that options a window
+    // adds inside these boxes (a paper size in the print mode's) keep their
+    // own choice and their own stop of Tab.
+    auto* destinations = new QButtonGroup(frDest);
+    for (QRadioButton* option : {optScreen, optPrinter, optPreview, optFile}) {
         dest->addWidget(option);
+        destinations->addButton(option);
+    }
     optScreen->setChecked(true);
     layout->addWidget(frDest);
 
@@ -104,8 +110,11 @@ void ReportScreenFrame::buildControls(const QString& caption) {
     chSelPg = Named(new QCheckBox(QStringLiteral("Selected Pages"), frPrMode), "chSelPg");
     txtPgNo = Named(new QLineEdit(frPrMode), "txtPgNo");
     lblPgNo = Named(new QLabel(QStringLiteral("From Page No. "), frPrMode), "lblPgNo");
-    mode->addWidget(optTextMode);
-    mode->addWidget(optWinMode);
+    auto* modes = new QButtonGroup(frPrMode);
+    for (QRadioButton* option : {optTextMode, optWinMode}) {
+        mode->addWidget(option);
+        modes->addButton(option);
+    }
     mode->addWidget(chSelPg);
     mode->addWidget(lblPgNo);
     mode->addWidget(txtPgNo);

@@ -42,7 +42,6 @@ struct OpenFault {
 };
 
 constexpr OpenFault kOpenFaults[] = {
-    {"rptLedgMulti", "tab", "Tab never reaches the paper options optA4 and opt12"},
     {"FrmPhysStk", "tab", "Tab never reaches CmdSearch"},
     {"FrmOpStkTP", "tab", "Tab never reaches CmdSearch and cmdSrch"},
     {"FrmMatConv", "tab", "Tab ends at CmdCancel before the prefix, New, Search and Close"},
