@@ -198,6 +198,12 @@ void UnlockForm(QWidget* screen) {
     });
 }
 
+void EnableWhileFilled(QComboBox* combo, QAbstractButton* button) {
+    button->setEnabled(!combo->currentText().isEmpty());
+    QObject::connect(combo, &QComboBox::editTextChanged, button,
+                     [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
+}
+
 void SelCboItem(QComboBox* combo, qint64 id, const QString& text) {
     if (!combo) return;
     if (!text.isEmpty()) {

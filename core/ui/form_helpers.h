@@ -13,6 +13,7 @@
 
 #include "platform/recordset.h"
 
+class QAbstractButton;
 class QComboBox;
 class QDateTimeEdit;
 class QLineEdit;
@@ -64,6 +65,11 @@ void UnlockForm(QWidget* screen);
 void SelCboItem(QComboBox* combo, qint64 id, const QString& text);
 // Adds an item; an id above 0 becomes its data.
 void AddCboItem(QComboBox* combo, const QString& text, qint64 id);
+
+// A find button beside a list of names acts only on a name in the list's
+// box: it is enabled exactly while the box holds text, from the start, so
+// that it is never a stop of Tab that leaving the empty box takes away.
+void EnableWhileFilled(QComboBox* combo, QAbstractButton* button);
 
 // Add at most 10 names from the list's current row onward, leaving the list
 // after the last row used.

@@ -153,8 +153,7 @@ void FrmPhysStk::connectControls() {
     connect(CmbUnit, &platform::GridComboEditor::enterPressed, this, [this] { CmbUnit_Enter(); });
     connect(DTPFgDate, &platform::GridDateEditor::enterPressed, this,
             [this] { DTPFgDate_Enter(); });
-    connect(CboSrchPrd, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { CmdSearch->setEnabled(!text.isEmpty()); });
+    core::EnableWhileFilled(CboSrchPrd, CmdSearch);
     const std::pair<QPushButton*, void (FrmPhysStk::*)()> clicks[] = {
         {cmdShow, &FrmPhysStk::cmdShow_Click},         {CmdSave, &FrmPhysStk::CmdSave_Click},
         {cmdReset, &FrmPhysStk::cmdReset_Click},       {CmdPrint, &FrmPhysStk::CmdPrint_Click},

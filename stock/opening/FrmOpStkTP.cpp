@@ -17,6 +17,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/product_combos.h"
 #include "core/ui/progress_bar.h"
@@ -188,10 +189,8 @@ void FrmOpStkTP::connectControls() {
     connect(CmdSave, &QPushButton::clicked, this, &FrmOpStkTP::CmdSave_Click);
     connect(CmdSearch, &QPushButton::clicked, this, &FrmOpStkTP::CmdSearch_Click);
     connect(cmdSrch, &QPushButton::clicked, this, &FrmOpStkTP::cmdSrch_Click);
-    connect(CboSrchPrd, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { CmdSearch->setEnabled(!text.isEmpty()); });
-    connect(cmbBarCode, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { cmdSrch->setEnabled(!text.isEmpty()); });
+    core::EnableWhileFilled(CboSrchPrd, CmdSearch);
+    core::EnableWhileFilled(cmbBarCode, cmdSrch);
     connect(CmdClose, &QPushButton::clicked, this, &FrmOpStkTP::CmdClose_Click);
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOpStkTP::CmdPrint_Click);
     connect(CmdPrintLbl, &QPushButton::clicked, this, &FrmOpStkTP::CmdPrintLbl_Click);
