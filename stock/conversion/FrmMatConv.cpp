@@ -192,13 +192,15 @@ void FrmMatConv::connectControls() {
     cmbWUnit->installEventFilter(this);
     const std::pair<QLineEdit*, void (FrmMatConv::*)()> leaving[] = {
         {TxtDocPrefix, &FrmMatConv::TxtDocPrefix_Validate},
-        {TxtDocNo, &FrmMatConv::TxtDocNo_Validate},
         {txtPrdCode, &FrmMatConv::txtPrdCode_Validate},
         {txtwquantity, &FrmMatConv::txtwquantity_Validate}};
     for (const auto& [box, handler] : leaving)
         connect(box, &QLineEdit::editingFinished, this, [this, box = box, handler = handler] {
             if (leftByUser(box)) (this->*handler)();
         });
+    connect(TxtDocNo, &QLineEdit::editingFinished, this, [this] {
+        if (leftByUser(TxtDocNo) && !numberLeftForIdleControl()) TxtDocNo_Validate();
+    });
     connect(cmbPrdIN, &QComboBox::activated, this, [this] { cmbPrdIN_Validate(); });
     connect(cmbWUnit, &QComboBox::activated, this, [this] { cmbWUnit_Validate(); });
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
@@ -256,6 +258,15 @@ void FrmMatConv::FillConvLists() {
 
 bool FrmMatConv::leftByUser(const QWidget* box) const {
     return box->isEnabled() && !identityStep_ && !core::FocusIsOnOneOf({CmdCancel, CmdClose});
+}
+
+// The number is opened when the user goes on from it into the document
+// (Enter, or a box of the document). Leaving it for the prefix or for Up,
+// Down, New or Search opens nothing: each of them works with the number
+// itself, and a document opened on the way would disable it, so that Tab
+// from the number could never reach them.
+bool FrmMatConv::numberLeftForIdleControl() const {
+    return core::FocusIsOnOneOf({TxtDocPrefix, cmdUp, cmdDown, CmdNew, CmdSearch});
 }
 
 bool FrmMatConv::eventFilter(QObject* watched, QEvent* event) {

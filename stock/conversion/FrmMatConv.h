@@ -169,6 +169,7 @@ class FrmMatConv : public QWidget {
     bool saveEntry();
     void openLabels(qint32 spId);
     bool leftByUser(const QWidget* box) const;
+    bool numberLeftForIdleControl() const;
     bool entryState() const { return blnNewEntry || blnEditDoc; }
     ConvContext context() const;
     core::DocSeries series() const;

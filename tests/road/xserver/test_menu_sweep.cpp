@@ -42,7 +42,6 @@ struct OpenFault {
 };
 
 constexpr OpenFault kOpenFaults[] = {
-    {"FrmMatConv", "tab", "Tab ends at CmdCancel before the prefix, New, Search and Close"},
     {"FrmSalCounterTP", "backtab",
      "Shift+Tab passes the customer list, which Tab reaches, on the bills whose code box "
      "passes it over"},
