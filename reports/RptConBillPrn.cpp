@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/leave_check.h"
 #include "platform/ui/named.h"
 #include "platform/ui/report_output.h"
 #include "platform/ui/twips.h"
@@ -34,7 +34,10 @@ RptConBillPrn::RptConBillPrn(QWidget* parent) : QWidget(parent) {
     platform::SetTwipsGeometry(this, 2500, 2500, 4800, 2700);
     connect(cmdOk, &QPushButton::clicked, this, &RptConBillPrn::cmdOk_Click);
     connect(cmdClose, &QPushButton::clicked, this, &RptConBillPrn::cmdClose_Click);
-    for (QLineEdit* box : {TxtDocNoFr, txtDocNoTo}) box->installEventFilter(this);
+    for (QLineEdit* box : {TxtDocNoFr, txtDocNoTo}) {
+        box->installEventFilter(this);
+        platform::ValidateOnLeave(box, [this, box] { return leftForOtherBox(box); });
+    }
     platform::InstallEnterAsTab(this);
 }
 
@@ -102,19 +105,20 @@ bool RptConBillPrn::leaveNumberBox() {
     return true;
 }
 
+// The user leaving a number box (the frame's rule: not a move of the
+// program, not another window taking the keyboard) for a control other than
+// a button, which checks the box itself before it acts.
+bool RptConBillPrn::leftForOtherBox(QLineEdit* box) {
+    const QWidget* next = QApplication::focusWidget();
+    if (next == cmdOk || next == cmdClose) return true;
+    if (!NumberBox_Validate(box)) return false;
+    numberBox_ = nullptr;
+    return true;
+}
+
 bool RptConBillPrn::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusIn) numberBox_ = box;
-    if (box && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const QWidget* next = QApplication::focusWidget();
-        // A button checks the box itself before it acts; the box's own list
-        // or another window taking the focus is not leaving it.
-        const bool toButton = next == cmdOk || next == cmdClose;
-        if (!toButton && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            NumberBox_Validate(box))
-            numberBox_ = nullptr;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -41,6 +41,7 @@ class RptConBillPrn : public QWidget {
     // The number box the focus was in when a button was pressed, checked
     // before the button acts; true when there is none or it holds a number.
     bool leaveNumberBox();
+    bool leftForOtherBox(QLineEdit* box);
 
     QLineEdit* numberBox_ = nullptr;  // the number box that has or last had the focus
 };

@@ -31,7 +31,8 @@ class LeaveCheck : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::FocusOut || checking_) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!userLeaves(reason) || FocusGoesToFrameOf(control_)) return false;
+        if (!userLeaves(reason) || FocusGoesToFrameOf(control_) || focusGoesToOtherWindow())
+            return false;
         checking_ = true;
         const bool valid = check_(reason);
         checking_ = false;
@@ -43,6 +44,14 @@ class LeaveCheck : public QObject {
     }
 
   private:
+    // A click in another window inside the main window is no leaving of the
+    // control: it is checked when the user comes back and moves on, and
+    // never pulls the keyboard back from that window.
+    bool focusGoesToOtherWindow() const {
+        QWidget* next = QApplication::focusWidget();
+        return next && WorkWindowOf(next) != WorkWindowOf(control_);
+    }
+
     QWidget* control_;
     std::function<bool(Qt::FocusReason)> check_;
     bool checking_ = false;

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
 #include <QSqlQuery>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -214,6 +218,47 @@ TEST_F(ContinuousPrint, NumberBoxLeftWithoutANumberAboveZeroIsRefused) {
     BoxRecorder noBoxes;
     screen->cmdClose->click();
     EXPECT_FALSE(screen->isVisible());
+}
+
+// An empty number box is checked only when the user moves on from it in its
+// own window: the program moving the keyboard to the prefix, or a click in
+// another window, asks nothing and leaves the keyboard where it went.
+TEST_F(ContinuousPrint, AnEmptyNumberBoxKeepsTheKeyboardOnlyFromItsOwnWindow) {
+    reports::RegisterScreens();
+    QMdiArea area;
+    area.show();
+    QApplication::setActiveWindow(&area);
+    auto* screen =
+        qobject_cast<reports::RptConBillPrn*>(core::FindScreen("RptConBillPrn")->factory({}));
+    ASSERT_NE(screen, nullptr);
+    area.addSubWindow(screen)->show();
+    auto* otherBox = new QLineEdit;
+    area.addSubWindow(otherBox)->show();
+    const auto emptyFromHasTheKeyboard = [&] {
+        area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(screen->parentWidget()));
+        screen->TxtDocNoFr->clear();
+        screen->TxtDocNoFr->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        return QApplication::focusWidget() == screen->TxtDocNoFr;
+    };
+    const std::pair<QWidget*, Qt::FocusReason> moves[] = {
+        {screen->TxtDocPrefix, Qt::OtherFocusReason}, {otherBox, Qt::MouseFocusReason}};
+    for (const auto& [to, reason] : moves) {
+        ASSERT_TRUE(emptyFromHasTheKeyboard());
+        BoxRecorder boxes;
+        to->setFocus(reason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << to->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), to);
+    }
+    // The user's own Tab from it is refused, and the keyboard stays.
+    ASSERT_TRUE(emptyFromHasTheKeyboard());
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(screen->TxtDocNoFr, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), screen->TxtDocNoFr);
 }
 
 TEST_F(ContinuousPrint, TextFormatPrintsEachBillAndFillsTheProgressBar) {

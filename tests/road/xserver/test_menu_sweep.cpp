@@ -45,7 +45,6 @@ constexpr OpenFault kOpenFaults[] = {
     {"FrmSalCounterTP", "backtab",
      "Shift+Tab passes the customer list, which Tab reaches, on the bills whose code box "
      "passes it over"},
-    {"RptConBillPrn", "letters", "a letter it lacks moves the keyboard to TxtDocNoFr"},
 };
 
 const OpenFault* openFault(const QWidget* root, const char* check) {
