@@ -2,6 +2,7 @@
 // saved conversion with its input row, the use checks, delete, the grid's
 // keys on a shown and an edited conversion, and the line's product entry.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,29 @@ TEST_F(ConvScreenTest, NumbersRunPerPrefixWhateverTheCase) {
     EXPECT_EQ(screen->TxtDocNo->text(), "7");
     EXPECT_EQ(screen->TxtDocPrefix->text(), "rp");
     EXPECT_TRUE(screen->CmdsavePrint->isEnabled());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// Tab from the number goes on to Up round the idle window and opens
+// nothing; Enter there opens the number as before.
+TEST_F(ConvScreenTest, TabFromTheNumberReachesUpAndEnterOpensTheNumber) {
+    open();
+    BoxRecorder boxes;
+    screen->TxtDocPrefix->setText("RP");
+    screen->TxtDocPrefix->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(screen->TxtDocPrefix, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), screen->TxtDocNo);
+    EXPECT_EQ(screen->TxtDocNo->text(), "1");
+    QTest::keyClick(screen->TxtDocNo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), screen->cmdUp);
+    EXPECT_FALSE(screen->NewEntry());
+    EXPECT_TRUE(screen->CmdSearch->isEnabled());
+
+    screen->TxtDocNo->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(screen->TxtDocNo, Qt::Key_Return);
+    EXPECT_TRUE(screen->NewEntry());
+    EXPECT_EQ(screen->TxtDocNo->text(), "1");
+    EXPECT_FALSE(screen->TxtDocPrefix->isEnabled());
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
