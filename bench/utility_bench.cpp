@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
     core::ctx().intLocId = 2;
     // Once, so that the files stand as the update leaves them.
     if (!utilities::RunDatabaseUpdate().isEmpty()) return 2;
+    if (!merge_bench::AddPurchaseReturn(year)) return 2;
     // A damage of the recalculation runs it alone; one of the merged
     // documents (see merge_bench.h) their merge.
     if (BenchDamage() == utility_data_bench::kRecalcDamage)
