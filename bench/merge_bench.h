@@ -897,7 +897,8 @@ inline QStringList DocumentDamages() {
 // comparison with the source failing: "sales-returns-deleted",
 // "purchases-deleted", "posting-amounts-zero", "posting-sides-reversed",
 // "postings-to-cash", "merged-date-shifted" (one document a day later, its
-// figures as they were), "merged-code-dropped" (one code row deleted).
+// figures as they were), "merged-code-dropped" (one code row of a purchase
+// deleted).
 inline bool DamageMergedDocuments(const Ids& ids) {
     const auto deleteKind = [](int docId) {
         const QString kind = QString::number(docId);
@@ -922,7 +923,9 @@ inline bool DamageMergedDocuments(const Ids& ids) {
                        "max(SPId) from SP)"},
                       ids);
     if (damage == QLatin1String("merged-code-dropped"))
-        return RunAll({"Delete from dc.CDMst where CDId = (Select max(CDId) from dc.CDMst)"}, ids);
+        return RunAll({"Delete from dc.CDMst where CDId = (Select max(CDId) from dc.CDMst where "
+                       "DocId = 134)"},
+                      ids);
     if (damage == QLatin1String("posting-amounts-zero"))
         return RunAll({"Update File1 set DocAmt = 0", "Update File2 set Amt = 0"}, ids);
     if (damage == QLatin1String("posting-sides-reversed"))
