@@ -789,23 +789,25 @@ inline QString BillWiseRows(const QString& table, const QString& y, const QStrin
              y, table, join, m, where);
 }
 
-// The code rows of the codes file `c`, narrowed by `where`, each once.
+// The codes of the codes file `c` with their products' names, narrowed by
+// `where`, each once.
 inline QString CodeRows(const QString& c, const QString& where) {
     return QStringLiteral(
-               "Select distinct upper(trim(c.RetlCode)) as k, %1 || '|' || "
-               "upper(trim(c.PrdName)) || '|' || printf('%.2f|%.2f|%.2f', c.PurRate, "
-               "c.MRPRate, c.SalRate) as r from %2CDMst c%3")
-        .arg(DocKeyOf(QStringLiteral("c")), c, where);
+               "Select distinct upper(trim(c.RetlCode)) as k, upper(trim(c.PrdName)) "
+               "as r from %1CDMst c%2")
+        .arg(c, where);
 }
 
 // The merge copies each document's date, party and lines, posts its party
 // for the net of its lines (the source's party entry less the document's
 // rounding), gives the party's bill-wise item that net and registers the
-// codes of its lines, each under the last document merged that holds it,
+// codes its lines carry, each under the last document merged that holds it,
 // dated at the year's start. The bench year stores bill-wise items for the
-// customers' documents alone and code rows for the purchased codes alone:
-// the merged items and codes are compared where the source stores theirs
-// (BillWiseMismatch judges every item the postings want).
+// customers' documents alone, and code rows of several documents for a code
+// and codes no line carries: the merged items are compared where the source
+// stores its own (BillWiseMismatch judges every item the postings want), the
+// codes by their products, for the codes the source's merged lines carry (a
+// blank code registers nothing).
 inline QList<StoredFacet> StoredFacets() {
     const QString sourceJoin = QStringLiteral(" join sy.SP s on s.File1Id = b.File1Id");
     const QString rounding = QStringLiteral(" - coalesce(s.RoundUp, 0)");
@@ -831,11 +833,12 @@ inline QList<StoredFacet> StoredFacets() {
                       sourceJoin, QString(), " where" + kSourceDocs),
          BillWiseRows(QStringLiteral("AgA2"), QString(), QStringLiteral("dm."), QString(),
                       QString(), QString())},
-        {QStringLiteral("code rows"),
+        {QStringLiteral("codes"),
          CodeRows(QStringLiteral("sc."),
-                  QStringLiteral(" where c.NewId = :SN and c.DocId in (Select DocId from "
-                                 "temp.kinds) and substr(c.DocDate, 1, 10) between ':START' and "
-                                 "':TODAY'")),
+                  " where c.NewId = :SN and trim(coalesce(c.RetlCode, '')) <> '' and "
+                  "upper(trim(c.RetlCode)) in (Select "
+                  "upper(trim(d.RetlCode)) from sy.SPDet d join sy.SP s on s.SPId = d.SPId where" +
+                      kSourceDocs + ")"),
          CodeRows(QStringLiteral("dc."), QString()), true},
     };
 }
