@@ -9,6 +9,7 @@
 // every account's opening balance, compared by account name.
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -20,7 +21,9 @@
 #include "bench/bench_setup.h"
 #include "bench/verdict.h"
 #include "core/context.h"
+#include "core/query_helpers.h"
 #include "platform/db.h"
+#include "purchase/documents/pur_doc_save.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
 #include "utilities/merge_run.h"
@@ -678,7 +681,7 @@ inline QString BillWiseMismatch(const Ids& ids) {
 
 // What the merged documents were compared with: the source's documents by
 // kind and the posting entries they want.
-inline QString ComparedWithSource() {
+inline QString ComparedWithSource(const QStringList& stored) {
     QSqlQuery q;
     QStringList kinds;
     qint64 entries = 0;
@@ -694,24 +697,211 @@ inline QString ComparedWithSource() {
         }
     return QStringLiteral(
                "compared with the source's documents (%1) and their %2 posting entries "
-               "(party, ledger, side, net); the merge reads each source document with its "
-               "lines and finds its accounts, products and units by name, the bare rows are "
-               "handed the merged rows")
+               "(party, ledger, side, net), and with the source's rows as stored (%3); the "
+               "merge reads each source document with its lines and finds its accounts, "
+               "products and units by name, the bare rows are handed the merged rows")
         .arg(kinds.join(QStringLiteral(", ")))
-        .arg(entries);
+        .arg(entries)
+        .arg(stored.join(QStringLiteral(", ")));
+}
+
+// A purchase return of five lines in the source's year, saved once through
+// the return's save, so that the merge has one to take; its supplier is the
+// first purchase's. False when it cannot be saved.
+inline bool AddPurchaseReturn(const testing_support::BuiltYear& year) {
+    const QString prefix = QStringLiteral("MRGPR");
+    const QVariant held = core::GetScalar(
+        QLatin1String(db::cnYear),
+        QStringLiteral("Select count(*) from SP where DocId = 12 and DocPref = ?"), {prefix});
+    if (held.toInt() > 0) return true;
+    const QVariant supplier = core::GetScalar(
+        QLatin1String(db::cnYear),
+        QStringLiteral("Select Act1Id from SP where DocId = 134 order by SPId limit 1"));
+    purchase::documents::PurDocSaveRequest request;
+    purchase::documents::PurDocument& doc = request.doc;
+    doc.kind = purchase::documents::PurDocKind::Return;
+    doc.header.docPrefix = prefix;
+    doc.header.docNo = 1;
+    doc.header.docDate = year.yearStart.addMonths(6);
+    doc.header.dueDate = doc.header.docDate;
+    doc.header.partyId = supplier.toInt();
+    doc.header.freightType = QStringLiteral("Paid");
+    for (int i = 0; i < 5; ++i) doc.lines.append({year.firstPrdId + i, 2, 0, 25, 0, 0});
+    doc.figures.gross = doc.figures.net = 250;
+    const purchase::documents::PurDocSaveOutcome out = purchase::documents::SavePurDoc(request);
+    if (!out.result)
+        std::fprintf(stderr, "the source's purchase return was not saved (%s): %s\n",
+                     qPrintable(out.failedStep), qPrintable(out.result.error().description));
+    return out.result.ok();
+}
+
+// The rows of the source as it stores them, each beside the merged
+// company's: `source` and `merged` select a key (k) and the rest of the row
+// as text (r). With `sourceKeysOnly` the merged rows are those of the keys
+// (documents, codes) the source has such rows for.
+struct StoredFacet {
+    QString name, source, merged;
+    bool sourceKeysOnly = false;
+};
+
+// A document's kind, prefix and number as text, of the table alias `t`.
+inline QString DocKeyOf(const QString& t) {
+    return QStringLiteral(
+               "%1.DocId || '|' || upper(trim(coalesce(%1.DocPref, ''))) || '|' || "
+               "%1.DocNo")
+        .arg(t);
+}
+
+// The source's documents of the kinds and dates merged, as alias s.
+inline const QString kSourceDocs = QStringLiteral(
+    " s.NewId = :SN and s.OldId = :SO and s.DocId in (Select DocId from temp.kinds) and "
+    "s.DocDate between ':START' and ':TODAY'");
+
+// Each document's entries of its party (File1 and File2), by side, of the
+// year `y` and masters `m` (prefixes of attached files); `less` is taken
+// from their sum.
+inline QString PartyEntries(const QString& y, const QString& m, const QString& less,
+                            const QString& where) {
+    return QStringLiteral(
+               "With e as (Select s.SPId, f.ActId, f.ActEffect as Side, f.DocAmt as Amt from %1SP "
+               "s join %1File1 f on f.File1Id = s.File1Id union all Select s.SPId, t.ActId, "
+               "t.ActEffect, t.Amt from %1SP s join %1File2 t on t.File1Id = s.File1Id) Select "
+               "%4 as k, substr(f.DocDate, 1, 10) || '|' || upper(trim(a.ActName)) || '|' || "
+               "e.Side || '|' || printf('%.2f', total(e.Amt)%3) as r from e join %1SP s on "
+               "s.SPId = e.SPId join %1File1 f on f.File1Id = s.File1Id join %2ActMst a on "
+               "a.ActId = s.Act1Id where e.ActId = s.Act1Id%5 group by s.SPId, e.Side")
+        .arg(y, m, less, DocKeyOf(QStringLiteral("s")), where);
+}
+
+// The bill-wise items (AgA1) or adjustments (AgA2) of the year `y` with
+// masters `m`; `join` and `where` narrow them, `less` is taken from the
+// amount.
+inline QString BillWiseRows(const QString& table, const QString& y, const QString& m,
+                            const QString& join, const QString& less, const QString& where) {
+    const bool items = table == QLatin1String("AgA1");
+    return QStringLiteral(
+               "Select %1 as k, substr(b.DocDate, 1, 10) || '|' || %2 "
+               "upper(trim(a.ActName)) || '|' || b.ActEffect || '|' || printf(%3) as "
+               "r from %4%5 b%6 join %7ActMst a on a.ActId = b.ActId%8")
+        .arg(DocKeyOf(QStringLiteral("b")),
+             items ? QStringLiteral("substr(b.DueDate, 1, 10) || '|' ||") : QString(),
+             items ? "'%.2f', b.DocAmt" + less : QStringLiteral("'%.2f|%.2f', b.DocAmt, b.AdjAmt"),
+             y, table, join, m, where);
+}
+
+// The codes of the codes file `c` with their products' names, narrowed by
+// `where`, each once.
+inline QString CodeRows(const QString& c, const QString& where) {
+    return QStringLiteral(
+               "Select distinct upper(trim(c.RetlCode)) as k, upper(trim(c.PrdName)) "
+               "as r from %1CDMst c%2")
+        .arg(c, where);
+}
+
+// The merge copies each document's date, party and lines, posts its party
+// for the net of its lines (the source's party entry less the document's
+// rounding), gives the party's bill-wise item that net and registers the
+// codes its lines carry, each under the last document merged that holds it,
+// dated at the year's start. The bench year stores bill-wise items for the
+// customers' documents alone, and code rows of several documents for a code
+// and codes no line carries: the merged items are compared where the source
+// stores its own (BillWiseMismatch judges every item the postings want), the
+// codes by their products, for the codes the source's merged lines carry (a
+// blank code registers nothing).
+inline QList<StoredFacet> StoredFacets() {
+    const QString sourceJoin = QStringLiteral(" join sy.SP s on s.File1Id = b.File1Id");
+    const QString rounding = QStringLiteral(" - coalesce(s.RoundUp, 0)");
+    const QString documents = QStringLiteral(
+        "Select %1 as k, substr(s.DocDate, 1, 10) || '|' || coalesce(upper(trim(a.ActName)), '') "
+        "as r from %2SP s left join %3ActMst a on a.ActId = s.Act1Id%4");
+    const QString key = DocKeyOf(QStringLiteral("s"));
+    return {
+        {QStringLiteral("documents (date, party)"),
+         documents.arg(key, QStringLiteral("sy."), QStringLiteral("s."), " where" + kSourceDocs),
+         documents.arg(key, QString(), QStringLiteral("dm."), QString())},
+        {QStringLiteral("party entries as posted"),
+         PartyEntries(QStringLiteral("sy."), QStringLiteral("s."), rounding, " and" + kSourceDocs),
+         PartyEntries(QString(), QStringLiteral("dm."), QString(), QString()), true},
+        {QStringLiteral("bill-wise items"),
+         BillWiseRows(QStringLiteral("AgA1"), QStringLiteral("sy."), QStringLiteral("s."),
+                      sourceJoin, rounding, " where" + kSourceDocs),
+         BillWiseRows(QStringLiteral("AgA1"), QString(), QStringLiteral("dm."), QString(),
+                      QString(), QString()),
+         true},
+        {QStringLiteral("bill-wise adjustments"),
+         BillWiseRows(QStringLiteral("AgA2"), QStringLiteral("sy."), QStringLiteral("s."),
+                      sourceJoin, QString(), " where" + kSourceDocs),
+         BillWiseRows(QStringLiteral("AgA2"), QString(), QStringLiteral("dm."), QString(),
+                      QString(), QString())},
+        {QStringLiteral("codes"),
+         CodeRows(QStringLiteral("sc."),
+                  " where c.NewId = :SN and trim(coalesce(c.RetlCode, '')) <> '' and "
+                  "upper(trim(c.RetlCode)) in (Select "
+                  "upper(trim(d.RetlCode)) from sy.SPDet d join sy.SP s on s.SPId = d.SPId where" +
+                      kSourceDocs + ")"),
+         CodeRows(QStringLiteral("dc."), QString()), true},
+    };
+}
+
+// The rows of each facet the source stores and the merged company lacks,
+// and those it has and the source does not (each row with how many times it
+// stands), the first of each told on stdout. `compared` gets how many of
+// each were compared. The number of rows unlike, -1 when unread.
+inline qint64 StoredRowsUnlike(const Ids& ids, QStringList* compared) {
+    qint64 unlike = 0;
+    for (const StoredFacet& facet : StoredFacets()) {
+        QString merged = QStringLiteral("Select * from (%1)").arg(facet.merged);
+        if (facet.sourceKeysOnly) merged += QStringLiteral(" where k in (Select k from temp.fs)");
+        const QString counted = QStringLiteral(
+            "Select k || '|' || r || ' x' || count(*) as row from (%1) group by k, r");
+        if (!RunAll(
+                {QStringLiteral("Drop table if exists temp.fs"),
+                 "Create temp table fs as " + facet.source,
+                 QStringLiteral("Drop table if exists temp.fsc"),
+                 "Create temp table fsc as " + counted.arg(QStringLiteral("Select * from temp.fs")),
+                 QStringLiteral("Drop table if exists temp.fmc"),
+                 "Create temp table fmc as " + counted.arg(merged)},
+                ids))
+            return -1;
+        QSqlQuery q;
+        if (!db::select(db::cnYear,
+                        QStringLiteral(
+                            "Select (Select count(*) from temp.fs), (Select count(*) from (Select "
+                            "row from temp.fsc except Select row from temp.fmc)), (Select min(row) "
+                            "from (Select row from temp.fsc except Select row from temp.fmc)), "
+                            "(Select count(*) from (Select row from temp.fmc except Select row "
+                            "from temp.fsc)), (Select min(row) from (Select row from temp.fmc "
+                            "except Select row from temp.fsc))"),
+                        {}, &q) ||
+            !q.next())
+            return -1;
+        *compared << QStringLiteral("%1 %2").arg(q.value(0).toLongLong()).arg(facet.name);
+        const qint64 missing = q.value(1).toLongLong(), extra = q.value(3).toLongLong();
+        if (missing > 0)
+            std::printf("  %s: %lld of the source's not merged, as %s\n", qPrintable(facet.name),
+                        static_cast<long long>(missing), qPrintable(q.value(2).toString()));
+        if (extra > 0)
+            std::printf("  %s: %lld merged not in the source, as %s\n", qPrintable(facet.name),
+                        static_cast<long long>(extra), qPrintable(q.value(4).toString()));
+        unlike += missing + extra;
+    }
+    return unlike;
 }
 
 // The damages of the merged documents (see DamageMergedDocuments).
 inline QStringList DocumentDamages() {
     return {QStringLiteral("sales-returns-deleted"),  QStringLiteral("bill-wise-item-dropped"),
             QStringLiteral("purchases-deleted"),      QStringLiteral("posting-amounts-zero"),
-            QStringLiteral("posting-sides-reversed"), QStringLiteral("postings-to-cash")};
+            QStringLiteral("posting-sides-reversed"), QStringLiteral("postings-to-cash"),
+            QStringLiteral("merged-date-shifted"),    QStringLiteral("merged-code-dropped")};
 }
 
 // With --damage, the merged documents spoiled after the merge, to show the
 // comparison with the source failing: "sales-returns-deleted",
 // "purchases-deleted", "posting-amounts-zero", "posting-sides-reversed",
-// "postings-to-cash".
+// "postings-to-cash", "merged-date-shifted" (one document a day later, its
+// figures as they were), "merged-code-dropped" (one code row of a purchase
+// deleted).
 inline bool DamageMergedDocuments(const Ids& ids) {
     const auto deleteKind = [](int docId) {
         const QString kind = QString::number(docId);
@@ -731,6 +921,14 @@ inline bool DamageMergedDocuments(const Ids& ids) {
     if (damage == QLatin1String("bill-wise-item-dropped"))
         return RunAll({"Delete from AgA1 where AgA1Id = (Select max(AgA1Id) from AgA1)"}, ids);
     if (damage == QLatin1String("purchases-deleted")) return RunAll(deleteKind(134), ids);
+    if (damage == QLatin1String("merged-date-shifted"))
+        return RunAll({"Update SP set DocDate = date(DocDate, '+1 day') where SPId = (Select "
+                       "max(SPId) from SP)"},
+                      ids);
+    if (damage == QLatin1String("merged-code-dropped"))
+        return RunAll({"Delete from dc.CDMst where CDId = (Select max(CDId) from dc.CDMst where "
+                       "DocId = 134)"},
+                      ids);
     if (damage == QLatin1String("posting-amounts-zero"))
         return RunAll({"Update File1 set DocAmt = 0", "Update File2 set Amt = 0"}, ids);
     if (damage == QLatin1String("posting-sides-reversed"))
@@ -782,6 +980,9 @@ inline int MeasureDocumentMerge(const QString& sourceFolder,
         clean};
     // Once, the rows kept to be written bare and compared; then both timed
     // in turns.
+    const QString sourceCodes =
+        QDir(sourceFolder).filePath(QStringLiteral("C%1.sdb").arg(source.newId));
+    if (!Run(QStringLiteral("ATTACH DATABASE '%1' AS sc").arg(sourceCodes))) return 2;
     if (!clean() || !merge.step() || !KeepMergedKinds()) return 2;
     if (!DamageMergedDocuments(ids)) return 2;
     const QByteArray mergedRows = DocumentRows();
@@ -795,9 +996,12 @@ inline int MeasureDocumentMerge(const QString& sourceFolder,
     if (const qint64 unlike = PostingMismatches(ids); unlike != 0)
         differ << QStringLiteral("%1 posting entries unlike the source's").arg(unlike);
     if (const QString items = BillWiseMismatch(ids); !items.isEmpty()) differ << items;
+    QStringList stored;
+    if (const qint64 unlike = StoredRowsUnlike(ids, &stored); unlike != 0)
+        differ << QStringLiteral("%1 rows unlike the source's as stored").arg(unlike);
     const QString differing = differ.join(QStringLiteral(", "));
     const bool sourceAgrees = differing.isEmpty();
-    const QString compared = ComparedWithSource();
+    const QString compared = ComparedWithSource(stored);
     if (!KeepMergedRows(ids)) return 2;
     const bool written = clean() && BareDocumentWrites();
     const bool same = written && !mergedRows.isEmpty() && mergedRows == DocumentRows() &&

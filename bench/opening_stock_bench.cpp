@@ -14,13 +14,18 @@
 // products. Show and the query run in turns and are judged as
 // bench/verdict.h tells. The exit status is 1 when a median is over its
 // limit (the opening under 300 ms; Show under 1 s and within twice the
-// query) or the grid's lines differ from the query's.
+// query) or the grid's lines differ from the query's rows (each text and
+// figure of every line). --damage opening-show-rate-wrong spoils one rate on
+// the grid after Show, to see that comparison fail.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "bench/bench_setup.h"
 #include "bench/verdict.h"
@@ -42,6 +47,10 @@ namespace {
 constexpr double kShowLimitMs = 1000.0;
 constexpr double kWithin = 2.0;
 
+// The damage that spoils the rate of the last line Show put on the grid, to
+// see the comparison of the rows fail.
+const QString kShowDamage = QStringLiteral("opening-show-rate-wrong");
+
 struct Run {
     QString folder;
     int runs = 7;
@@ -55,19 +64,19 @@ Run runOf(const QStringList& args) {
             r.runs = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--small"))
             r.small = true;
-        else if (!TakeDamageOption(args, &i, {}))
+        else if (!TakeDamageOption(args, &i, {kShowDamage}))
             r.folder = args[i];
     }
     return r;
 }
 
-// The stored lines' keys in Show's order, read by the one joined query,
-// and the company's products, which Show reads for its product list.
-QStringList queryKeys(const BuiltYear& year) {
-    QStringList keys;
+// The stored lines in Show's order, every column, read by the one joined
+// query, and the company's products, which Show reads for its product list.
+QList<QVariantList> queryRows(const BuiltYear& year) {
+    QList<QVariantList> rows;
     if (!db::exec(db::cnYear, QStringLiteral("ATTACH DATABASE ? AS benchmst"),
                   {db::filePath(db::cnMst)}))
-        return keys;
+        return rows;
     QSqlQuery q;
     if (db::select(db::cnYear,
                    QStringLiteral(
@@ -79,9 +88,11 @@ QStringList queryKeys(const BuiltYear& year) {
                        "And o.NewId = ? And o.OldId = ? And o.RefId = 1 "
                        "order by o.PrdExt1, o.OpStkId"),
                    {year.newId, year.oldId}, &q)) {
+        const int columns = q.record().count();
         while (q.next()) {
-            for (int col = 1; col < 20; ++col) q.value(col);  // every column, as Show reads it
-            keys << q.value(0).toString();
+            QVariantList row;
+            for (int col = 0; col < columns; ++col) row << q.value(col);
+            rows << row;
         }
     }
     q.finish();
@@ -96,14 +107,78 @@ QStringList queryKeys(const BuiltYear& year) {
         }
     products.finish();
     db::exec(db::cnYear, QStringLiteral("DETACH DATABASE benchmst"));
-    return keys;
+    return rows;
 }
 
-QStringList gridKeys(const FrmOpStkTP& w) {
-    QStringList keys;
-    for (int row = 1; row < w.Fg->Rows() - 1; ++row)
-        keys << w.Fg->TextMatrix(row, stock::opening::kKey);
-    return keys;
+void damageGrid(FrmOpStkTP& w) {
+    if (BenchDamage() != kShowDamage || w.Fg->Rows() < 3) return;
+    const int row = w.Fg->Rows() - 2;
+    w.Fg->setTextMatrix(
+        row, stock::opening::kRate,
+        QString::number(w.Fg->TextMatrix(row, stock::opening::kRate).toDouble() + 1, 'f', 2));
+}
+
+// The first difference between the grid's line at `row` and the stored
+// line read by the query: each text and each figure (numbers compared to
+// half a paisa; the amount is the rate times the quantity). Empty when they
+// agree.
+QString lineUnlike(const FrmOpStkTP& w, int row, const QVariantList& stored, bool ownCodes) {
+    namespace op = stock::opening;
+    const auto cell = [&](int col) { return w.Fg->TextMatrix(row, col); };
+    const QString code = ownCodes ? stored[1].toString().left(20).trimmed() : stored[2].toString();
+    const std::pair<int, QString> texts[] = {
+        {op::kCode, code},
+        {op::kName, stored[3].toString()},
+        {op::kUnit, stored[5].toString()},
+        {op::kRemark, stored[17].toString()},
+    };
+    for (const auto& [col, text] : texts)
+        if (cell(col) != text)
+            return QStringLiteral("column %1 shows \"%2\", stored \"%3\"")
+                .arg(col)
+                .arg(cell(col), text);
+    const double qty = stored[4].toDouble(), rate = stored[6].toDouble();
+    const std::pair<int, double> figures[] = {
+        {op::kKey, stored[0].toDouble()},
+        {op::kQty, qty},
+        {op::kRate, rate},
+        {op::kTaxRate, stored[8].toDouble()},
+        {op::kTaxAmt, stored[9].toDouble()},
+        {op::kAmount, qty * rate},
+        {op::kMRP, stored[10].toDouble()},
+        {op::kSaleRate, stored[11].toDouble()},
+        {op::kWSQty, stored[13].toDouble()},
+        {op::kWSRate, stored[14].toDouble()},
+        {op::kPrdId, stored[18].toDouble()},
+        {op::kUnitId, stored[19].toDouble()},
+        {op::kTaxId, stored[7].toDouble()},
+    };
+    for (const auto& [col, figure] : figures)
+        if (std::fabs(cell(col).toDouble() - figure) >= 0.005)
+            return QStringLiteral("column %1 shows %2, stored %3")
+                .arg(col)
+                .arg(cell(col))
+                .arg(figure, 0, 'f', 2);
+    return {};
+}
+
+// Whether the grid holds every stored line, in the query's order, with its
+// texts and figures; the first difference told.
+bool gridHoldsRows(const FrmOpStkTP& w, const QList<QVariantList>& rows) {
+    const int lines = w.Fg->Rows() - 2;
+    if (lines != rows.size()) {
+        std::printf("  the grid shows %d lines, the query reads %lld\n", lines,
+                    static_cast<long long>(rows.size()));
+        return false;
+    }
+    const bool ownCodes = w.settings().TypesOwnCodes();
+    for (int row = 1; row <= lines; ++row)
+        if (const QString unlike = lineUnlike(w, row, rows[row - 1], ownCodes); !unlike.isEmpty()) {
+            std::printf("  line %d (stored line %s): %s\n", row,
+                        qPrintable(rows[row - 1][0].toString()), qPrintable(unlike));
+            return false;
+        }
+    return !rows.isEmpty();
 }
 
 }  // namespace
@@ -148,25 +223,27 @@ int main(int argc, char** argv) {
     FrmOpStkTP w;
     w.show();
     QApplication::processEvents();
-    QStringList keys;
+    QList<QVariantList> rows;
     const bench::Verdict show = bench::Measure(run.runs, {[&] {
                                                    w.cmdShow_Click();
                                                    QApplication::processEvents();
                                                    return true;
                                                }},
                                                {[&] {
-                                                    keys = queryKeys(year);
-                                                    return !keys.isEmpty();
+                                                    rows = queryRows(year);
+                                                    return !rows.isEmpty();
                                                 },
                                                 {},
                                                 "joined query"},
                                                {kWithin, kShowLimitMs, 0});
-    const bool same = gridKeys(w) == keys;
+    damageGrid(w);
+    const bool same = gridHoldsRows(w, rows);
     const bool shows = bench::Judge(
         "opening stock Show", show, same,
-        QStringLiteral("%1 lines, %2 products, %3 search products, %4 codes; Show also makes the "
-                       "text of every cell and its search lists from the lines read")
-            .arg(keys.size())
+        QStringLiteral("%1 lines compared with the query's, each text and figure; %2 products, "
+                       "%3 search products, %4 codes; Show also makes the text of every cell and "
+                       "its search lists from the lines read")
+            .arg(rows.size())
             .arg(w.cmbPrd->count())
             .arg(w.CboSrchPrd->count())
             .arg(w.cmbBarCode->count()));

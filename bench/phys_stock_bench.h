@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/company_options.h"
+#include "core/context.h"
 #include "core/stock_engine.h"
 #include "platform/db.h"
 #include "platform/vb_format.h"
@@ -88,16 +90,122 @@ inline QHash<qint32, std::pair<QVariant, double>> DirectFigures(
     return figures;
 }
 
-// Whether the shown lines carry the statement's figures.
-inline bool SameFigures(const PhysStkDocument& doc,
+// The damage that spoils the book stock of the last line Show gives, to see
+// the comparison of its rows fail.
+inline const QString kShowDamage = QStringLiteral("physical-show-stock-wrong");
+
+// Every product of the working company in id order, as Show must list it:
+// its id, name, the first count stored for the date (its quantity, code,
+// unit id and short name, rate, MRP and sale rate; nulls when none) and its
+// book stock up to and including the date (the opening stock, receipts less
+// issues), read by one statement of the bench's own.
+inline QList<QVariantList> ExpectedShowRows(const QDate& date) {
+    const core::WorkingContext& c = core::ctx();
+    QList<QVariantList> rows;
+    if (!db::exec(db::cnYear, QStringLiteral("ATTACH DATABASE ? AS benchshow"),
+                  {db::filePath(db::cnMst)}))
+        return rows;
+    const QString sql =
+        QStringLiteral(
+            "With counted as (Select PrdId, Qty, trim(substr(coalesce(PrdExt1, ''), 1, 20)) as "
+            "Code, UnitId, Rate, MRPRate, SalRate, row_number() over (partition by PrdId order by "
+            "PhysStkId) as n from PhysStk where NewId = :n and OldId = :o and DocId = 198 and "
+            "DocDate >= :day and DocDate < :after), moved as (Select PrdId, Qty as Q from OpStk "
+            "where NewId = :n and OldId = :o union all Select d.PrdId, Case when h.DocId in (%1) "
+            "then d.Qty else -d.Qty end from SF1 h join SF2 d on d.SF1Id = h.SF1Id where h.NewId "
+            "= :n and h.OldId = :o and h.DocDate >= :start and h.DocDate < :after and h.DocId in "
+            "(%1, %2)), book as (Select PrdId, total(Q) as Stock from moved group by PrdId) "
+            "Select p.PrdId, p.PrdName, k.Qty, k.Code, k.UnitId, u.UnitSName, k.Rate, k.MRPRate, "
+            "k.SalRate, coalesce(b.Stock, 0) from benchshow.PrdMst p left join counted k on "
+            "k.PrdId = p.PrdId and k.n = 1 left join book b on b.PrdId = p.PrdId left join "
+            "benchshow.UnitMst u on u.UnitId = k.UnitId and k.UnitId > 0 where p.NewId = :n "
+            "order by p.PrdId")
+            .arg(core::SqlIdList(core::kStkRecDocIds), core::SqlIdList(core::kStkIssDocIds))
+            .replace(
+                QLatin1String(":after"),
+                QLatin1Char('\'') + platform::vb::StoredDate(date.addDays(1)) + QLatin1Char('\''))
+            .replace(QLatin1String(":day"),
+                     QLatin1Char('\'') + platform::vb::StoredDate(date) + QLatin1Char('\''))
+            .replace(QLatin1String(":start"),
+                     QLatin1Char('\'') + platform::vb::StoredDate(c.dtYrStart) + QLatin1Char('\''))
+            .replace(QLatin1String(":n"), QString::number(c.intNewId))
+            .replace(QLatin1String(":o"), QString::number(c.intOldId));
+    QSqlQuery q;
+    if (db::select(db::cnYear, sql, {}, &q))
+        while (q.next()) {
+            QVariantList row;
+            for (int col = 0; col < 10; ++col) row << q.value(col);
+            rows << row;
+        }
+    q.finish();
+    db::exec(db::cnYear, QStringLiteral("DETACH DATABASE benchshow"));
+    return rows;
+}
+
+// The first difference between a shown line and the row Show must give:
+// each text and each figure (to half a paisa; the amount is the count
+// times its rate, a product without a count shows no quantity and a rate
+// and amount of 0). Empty when they agree.
+inline QString ShownLineUnlike(const PhysStkDocument& doc, int r, const QVariantList& want) {
+    const bool counted = !want[2].isNull() || !want[6].isNull();
+    const QString qty = want[2].isNull() ? QString() : PhysPlain(want[2].toDouble());
+    const std::pair<int, QString> texts[] = {
+        {psSr, QString::number(r)},
+        {psName, want[1].toString()},
+        {psQty, qty},
+        {psCode, counted ? want[3].toString() : QString()},
+        {psUnit, want[5].toString()},
+    };
+    for (const auto& [col, text] : texts)
+        if (doc.cell(r, col) != text)
+            return QStringLiteral("column %1 shows \"%2\", wanted \"%3\"")
+                .arg(col)
+                .arg(doc.cell(r, col), text);
+    const double rate = want[6].toDouble();
+    const std::pair<int, double> figures[] = {
+        {psPrdId, want[0].toDouble()},
+        {psStock, want[9].toDouble()},
+        {psRate, rate},
+        {psAmount, want[2].toDouble() * rate},
+        {psMRP, want[7].toDouble()},
+        {psSaleRate, want[8].toDouble()},
+        {psUnitId, want[4].toDouble()},
+    };
+    for (const auto& [col, figure] : figures)
+        if (std::fabs(doc.num(r, col) - figure) >= 0.005)
+            return QStringLiteral("column %1 shows %2, wanted %3")
+                .arg(col)
+                .arg(doc.cell(r, col))
+                .arg(figure, 0, 'f', 2);
+    return {};
+}
+
+// Whether Show listed every product of the company once, in id order, each
+// line with the texts and figures of the bench's own statement, and with the
+// counts and book stocks of the timed set-wise query.
+inline bool SameFigures(const PhysStkDocument& shown,
                         const QHash<qint32, std::pair<QVariant, double>>& direct) {
+    PhysStkDocument doc = shown;
+    if (BenchDamage() == kShowDamage && doc.LastLineRow() > 0)
+        doc.setCell(doc.LastLineRow(), psStock, PhysAmt(doc.num(doc.LastLineRow(), psStock) + 1));
+    const QList<QVariantList> wanted = ExpectedShowRows(doc.date);
+    if (doc.LastLineRow() != wanted.size()) {
+        std::printf("  Show lists %d products, the company has %lld\n", doc.LastLineRow(),
+                    static_cast<long long>(wanted.size()));
+        return false;
+    }
     for (int r = 1; r <= doc.LastLineRow(); ++r) {
+        if (const QString unlike = ShownLineUnlike(doc, r, wanted[r - 1]); !unlike.isEmpty()) {
+            std::printf("  line %d (product %s): %s\n", r, qPrintable(wanted[r - 1][0].toString()),
+                        qPrintable(unlike));
+            return false;
+        }
         const auto [count, stock] = direct.value(doc.line(r).prdId());
         const QString qty = count.isNull() ? QString() : PhysPlain(count.toDouble());
         if (doc.cell(r, psQty) != qty || doc.cell(r, psStock) != PhysAmt(stock)) {
-            std::fprintf(stderr, "product %d: shown %s / %s, query %s / %.2f\n",
-                         doc.line(r).prdId(), qPrintable(doc.cell(r, psQty)),
-                         qPrintable(doc.cell(r, psStock)), qPrintable(qty), stock);
+            std::printf("  product %d: shown %s / %s, query %s / %.2f\n", doc.line(r).prdId(),
+                        qPrintable(doc.cell(r, psQty)), qPrintable(doc.cell(r, psStock)),
+                        qPrintable(qty), stock);
             return false;
         }
     }

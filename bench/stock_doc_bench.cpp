@@ -785,8 +785,8 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options =
-        ParseBenchOptions(app.arguments(), {QStringLiteral("carried-line-spoiled")});
+    BenchOptions options = ParseBenchOptions(
+        app.arguments(), {QStringLiteral("carried-line-spoiled"), phys_bench::kShowDamage});
     PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;

@@ -14,7 +14,9 @@
 // exit status is 1 when the rows differ or a utility takes more than 3 times
 // its bare writes, 2 when the year cannot be built. --damage NAME spoils the
 // merged sales and purchases (see merge_bench.h) and runs their merge alone,
-// to see its comparison with the source fail.
+// to see its comparison with the source fail; --damage
+// recalculation-total-wrong writes one total wrong after the recalculation
+// and runs it alone.
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -127,7 +129,8 @@ bool bareWrites(qint16 newId, qint16 locId) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(app.arguments(), merge_bench::DocumentDamages());
+    BenchOptions options = ParseBenchOptions(
+        app.arguments(), merge_bench::DocumentDamages() << utility_data_bench::kRecalcDamage);
     if (options.runs == 15) options.runs = 5;
     PrintBoxesToStderr();
     QTemporaryDir temporary;
@@ -138,8 +141,11 @@ int main(int argc, char** argv) {
     core::ctx().intLocId = 2;
     // Once, so that the files stand as the update leaves them.
     if (!utilities::RunDatabaseUpdate().isEmpty()) return 2;
-    // A damage of the merged documents (see merge_bench.h) runs their merge
-    // alone.
+    if (!merge_bench::AddPurchaseReturn(year)) return 2;
+    // A damage of the recalculation runs it alone; one of the merged
+    // documents (see merge_bench.h) their merge.
+    if (BenchDamage() == utility_data_bench::kRecalcDamage)
+        return utility_data_bench::benchRecalculation(year, options.runs, kWithin) ? 0 : 1;
     if (!BenchDamage().isEmpty()) {
         const int documents =
             merge_bench::MeasureDocumentMerge(options.folder, year, options.runs, kWithin);

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cstdio>
+#include <tuple>
+#include <utility>
 
 #include "bench/bench_setup.h"
 #include "bench/verdict.h"
@@ -36,53 +38,146 @@ inline QByteArray hashOf(const QString& cn, const QStringList& reads) {
     return hash.result();
 }
 
-inline QByteArray recalcRows() {
-    return hashOf(
-        QLatin1String(db::cnYear),
-        {QStringLiteral("Select SPDetId, Rate, Disc1Val, STVal from SPDet order by SPDetId"),
-         QStringLiteral("Select SPId, DiscVal, STaxVal, AddOthVal, TOTVal, LessOthVal, "
-                        "RoundUp, PayCash, PayCard, PayCredit, PayCheque, PayGV from SP "
-                        "order by SPId"),
-         QStringLiteral("Select SF1Id, PartyId from SF1 order by SF1Id"),
-         QStringLiteral("Select File1Id, ActId, GrpId, DocAmt from File1 order by File1Id"),
-         QStringLiteral("Select File2Id, File1Id, ActId, GrpId, Amt, ActEffect, ChqNo "
-                        "from File2 order by File2Id"),
-         QStringLiteral("Select AgA1Id, DocAmt from AgA1 order by AgA1Id")});
+// The kinds the recalculation takes, as a list for a statement.
+inline QString recalcKinds() {
+    QStringList ids;
+    for (int kind : utilities::RecalcSalesKinds()) ids << QString::number(kind);
+    return ids.join(QLatin1Char(','));
 }
 
-// Every row the recalculation writes, written again with its values by
-// prepared statements in one transaction.
-inline bool bareRecalcWrites() {
+// Every line and header of the recalculated documents with the figures the
+// bench computes for them from their rates and quantities (tax from the
+// line's rate, net to the nearest rupee, a half rupee up): temp.expectLines
+// (SPDetId, Disc1Val, STVal) and temp.expectHeads (SPId, DiscVal, STaxVal,
+// AddOthVal, TOTVal, LessOthVal, RoundUp).
+inline bool keepExpectedFigures(qint16 newId, qint16 oldId) {
     const QString year = QLatin1String(db::cnYear);
+    const QString docs = QStringLiteral(
+                             "Select SPId from SP where NewId = %1 and OldId = %2 and "
+                             "DocId in (%3)")
+                             .arg(newId)
+                             .arg(oldId)
+                             .arg(recalcKinds());
+    const QString lines =
+        "Create temp table expectLines as With g as (Select SPDetId, SPId, Rate * Qty as Gross, "
+        "round(Rate * Qty * Disc1Rate / 100.0, 2) as Disc, coalesce(STRate, 0) as TaxRate from "
+        "SPDet where SPId in (" +
+        docs +
+        ")), t as (Select *, round((Gross - Disc) * TaxRate / 100.0, 2) as Tax from g) Select "
+        "SPDetId, SPId, Disc as Disc1Val, Tax as STVal, round(Gross - Disc + Tax, 2) as Value, "
+        "round(Gross, 2) as Gross from t";
+    const QString heads =
+        "Create temp table expectHeads as With l as (Select SPId, round(total(Value), 2) as "
+        "Lines, round(total(Gross), 2) as Gross from temp.expectLines group by SPId), b as "
+        "(Select s.SPId, coalesce(l.Lines, 0) as Lines, Case s.DocId when 2 then "
+        "coalesce(l.Gross, 0) else coalesce(l.Lines, 0) end as Base, s.DiscRate, s.STaxRate, "
+        "s.AddOthRate, s.TOTRate, s.LessOthRate from SP s left join l on l.SPId = s.SPId where "
+        "s.SPId in (" +
+        docs +
+        ")), d as (Select *, round(Lines * DiscRate / 100.0, 2) as Disc from b), t as (Select "
+        "*, round((Base - Disc) * STaxRate / 100.0, 2) as Tax from d), a as (Select *, Lines - "
+        "Disc + Tax as AfterTax from t), o as (Select *, round(AfterTax * AddOthRate / 100.0, 2) "
+        "as AddOth, round(AfterTax * TOTRate / 100.0, 2) as Tot from a), n as (Select *, "
+        "round(Base - Disc + Tax + AddOth + Tot - round((AfterTax + AddOth + Tot) * LessOthRate "
+        "/ 100.0, 2), 6) as NetBefore, round((AfterTax + AddOth + Tot) * LessOthRate / 100.0, "
+        "2) as LessOth from o), r as (Select *, NetBefore + 0.5 as Up from n) Select SPId, Disc "
+        "as DiscVal, Tax as STaxVal, AddOth as AddOthVal, Tot as TOTVal, LessOth as LessOthVal, "
+        "round(cast(Up as integer) - (Up < cast(Up as integer)) - NetBefore, 2) as RoundUp from "
+        "r";
+    for (const QString& sql :
+         {QStringLiteral("Drop table if exists temp.expectLines"),
+          QStringLiteral("Drop table if exists temp.expectHeads"), lines, heads,
+          QStringLiteral("Create index temp.expectLinesSP on expectLines (SPId)")})
+        if (const db::Result r = db::exec(year, sql); !r) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.error().description));
+            return false;
+        }
+    return true;
+}
+
+// The lines and headers whose stored figures are not the bench's.
+constexpr const char* kLinesUnlike =
+    "Select d.SPDetId, e.Disc1Val, e.STVal from SPDet d join temp.expectLines e on e.SPDetId = "
+    "d.SPDetId where abs(d.Disc1Val - e.Disc1Val) > 0.001 or abs(d.STVal - e.STVal) > 0.001";
+constexpr const char* kHeadsUnlike =
+    "Select s.SPId, e.DiscVal, e.STaxVal, e.AddOthVal, e.TOTVal, e.LessOthVal, e.RoundUp from SP "
+    "s join temp.expectHeads e on e.SPId = s.SPId where abs(s.DiscVal - e.DiscVal) > 0.001 or "
+    "abs(s.STaxVal - e.STaxVal) > 0.001 or abs(s.AddOthVal - e.AddOthVal) > 0.001 or "
+    "abs(s.TOTVal - e.TOTVal) > 0.001 or abs(s.LessOthVal - e.LessOthVal) > 0.001 or "
+    "abs(s.RoundUp - e.RoundUp) > 0.001";
+
+// How many lines and headers differ from the bench's figures, and the first
+// of each, told as "lines N (first SPDetId ...), totals M (first SPId ...)".
+inline QString figuresUnlike(qint64* count) {
+    *count = 0;
+    QStringList told;
+    for (const auto& [name, unlike, key] : {std::tuple{"lines", kLinesUnlike, "SPDetId"},
+                                            std::tuple{"totals", kHeadsUnlike, "SPId"}}) {
+        QSqlQuery q;
+        if (!db::select(QLatin1String(db::cnYear),
+                        QStringLiteral("Select count(*), min(x.%1) from (%2) x")
+                            .arg(QLatin1String(key), QLatin1String(unlike)),
+                        {}, &q) ||
+            !q.next()) {
+            *count = -1;
+            return QStringLiteral("unread");
+        }
+        *count += q.value(0).toLongLong();
+        told << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(q.value(0).toLongLong());
+        if (q.value(0).toLongLong() > 0)
+            told.last() +=
+                QStringLiteral(" (first %1 %2)").arg(QLatin1String(key), q.value(1).toString());
+    }
+    return told.join(QStringLiteral(", "));
+}
+
+// Every line and header of the recalculated documents with figures the
+// recalculation must put right, the same before each run.
+inline bool spoilFigures() {
+    const QString year = QLatin1String(db::cnYear);
+    return db::exec(year, QStringLiteral("Update SPDet set Disc1Val = Disc1Val + 1, STVal = STVal "
+                                         "+ 1 where SPDetId in (Select SPDetId from "
+                                         "temp.expectLines)")) &&
+           db::exec(year, QStringLiteral("Update SP set DiscVal = DiscVal + 1, STaxVal = STaxVal "
+                                         "+ 1, TOTVal = TOTVal + 1, RoundUp = RoundUp + 1 where "
+                                         "SPId in (Select SPId from temp.expectHeads)"));
+}
+
+// The damage that writes one header's total a rupee off, as a recalculation
+// that computes one total wrong leaves it.
+inline const QString kRecalcDamage = QStringLiteral("recalculation-total-wrong");
+
+inline bool damageRecalculation() {
+    if (BenchDamage() != kRecalcDamage) return true;
+    return db::exec(QLatin1String(db::cnYear),
+                    QStringLiteral("Update SP set TOTVal = TOTVal + 1 where SPId = (Select "
+                                   "max(SPId) from temp.expectHeads)"));
+}
+
+// The rows the recalculation must write, and only those: the bench's
+// figures computed, then each line and header whose figures differ from
+// them written with them by prepared statements in one transaction.
+inline bool bareRecalcWrites(qint16 newId, qint16 oldId) {
+    const QString year = QLatin1String(db::cnYear);
+    if (!keepExpectedFigures(newId, oldId)) return false;
     return db::inTransaction(year, [&]() -> db::Result {
-        struct Rewrite {
-            const char* read;
-            const char* write;
+        const std::pair<const char*, const char*> rewrites[] = {
+            {kLinesUnlike, "Update SPDet set Disc1Val = ?, STVal = ? where SPDetId = ?"},
+            {kHeadsUnlike,
+             "Update SP set DiscVal = ?, STaxVal = ?, AddOthVal = ?, TOTVal = ?, "
+             "LessOthVal = ?, RoundUp = ? where SPId = ?"},
         };
-        const Rewrite rewrites[] = {
-            {"Select Rate, Disc1Val, STVal, SPDetId from SPDet",
-             "Update SPDet set Rate = ?, Disc1Val = ?, STVal = ? where SPDetId = ?"},
-            {"Select DiscVal, STaxVal, AddOthVal, TOTVal, LessOthVal, RoundUp, PayCash, PayCard, "
-             "PayCredit, PayCheque, PayGV, SPId from SP",
-             "Update SP set DiscVal = ?, STaxVal = ?, AddOthVal = ?, TOTVal = ?, LessOthVal = ?, "
-             "RoundUp = ?, PayCash = ?, PayCard = ?, PayCredit = ?, PayCheque = ?, PayGV = ? "
-             "where SPId = ?"},
-            {"Select PartyId, SF1Id from SF1", "Update SF1 set PartyId = ? where SF1Id = ?"},
-            {"Select GrpId, ActId, DocAmt, File1Id from File1",
-             "Update File1 set GrpId = ?, ActId = ?, DocAmt = ? where File1Id = ?"},
-            {"Select Amt, GrpId, ActId, File2Id from File2",
-             "Update File2 set Amt = ?, GrpId = ?, ActId = ? where File2Id = ?"},
-        };
-        for (const Rewrite& r : rewrites) {
+        for (const auto& [unlike, write] : rewrites) {
             QSqlQuery read;
-            if (db::Result done = db::select(year, QLatin1String(r.read), {}, &read); !done)
+            if (db::Result done = db::select(year, QLatin1String(unlike), {}, &read); !done)
                 return done;
-            db::RowStatement write(year, QLatin1String(r.write));
+            db::RowStatement statement(year, QLatin1String(write));
             const int columns = read.record().count();
             while (read.next()) {
                 QVariantList values;
-                for (int c = 0; c < columns; ++c) values << read.value(c);
-                if (db::Result done = write.run(values); !done) return done;
+                for (int c = 1; c < columns; ++c) values << read.value(c);
+                values << read.value(0);
+                if (db::Result done = statement.run(values); !done) return done;
             }
         }
         return {};
@@ -109,16 +204,34 @@ inline bool recalcAll() {
     return !out.refused && out.failed == 0;
 }
 
+// The recalculation run once to settle the year, then from spoiled figures:
+// every line and total it leaves compared with the bench's own figures. Each
+// timed run of either side starts from the same spoiled rows.
 inline bool benchRecalculation(const testing_support::BuiltYear& year, int runs, double within) {
-    if (!setRecalcOptions(year.newId) || !recalcAll()) return false;
-    const QByteArray first = recalcRows();
-    const bench::Verdict v =
-        bench::Measure(runs, {recalcAll}, {bareRecalcWrites, {}, "bare"}, bench::Within(within));
-    const bool same = !first.isEmpty() && first == recalcRows();
-    return bench::Judge("recalculation, all sales documents", v, same,
-                        QStringLiteral("the recalculation computes every line and total it "
-                                       "writes and commits every 300 documents; the bare rows "
-                                       "rewrite the values read in one commit"));
+    if (!setRecalcOptions(year.newId) || !recalcAll() ||
+        !keepExpectedFigures(year.newId, year.oldId))
+        return false;
+    qint64 settled = 0, spoiled = 0, left = 0;
+    const QString settledText = figuresUnlike(&settled);
+    const QString spoiledText = spoilFigures() ? figuresUnlike(&spoiled) : QString();
+    const bool recalculated = recalcAll() && damageRecalculation();
+    const QString leftText = figuresUnlike(&left);
+    const bool same = recalculated && settled == 0 && spoiled > 0 && left == 0;
+    const bench::Verdict v = bench::Measure(
+        runs, {recalcAll, spoilFigures},
+        {[&year] { return bareRecalcWrites(year.newId, year.oldId); }, spoilFigures, "bare"},
+        bench::Within(within));
+    return bench::Judge(
+        "recalculation, all sales documents", v, same,
+        QStringLiteral("figures unlike the bench's: spoiled %1; after the recalculation %2; "
+                       "each run starts with every line and total spoiled; the "
+                       "recalculation computes each document and writes what differs and commits "
+                       "every 300 documents, the bare side computes the figures set-wise and "
+                       "writes them by prepared statements in one commit")
+            .arg(spoiledText, leftText),
+        QStringLiteral("the recalculation leaves figures unlike the bench's: settled year %1; "
+                       "after the recalculation %2")
+            .arg(settledText, leftText));
 }
 
 // ---- Deletion of one month -------------------------------------------------
