@@ -257,7 +257,7 @@ inline QString DirectPrdPrftSql(bool sales) {
         "ifnull(s.STaxRate, 0) / 100 + ifnull(s.AddOthRate, 0) / 100)) * (1 - "
         "ifnull(s.LessOthRate, 0) / 100) * (1 + ifnull(s.TOTRate, 0) / 100) from y.MdlsDefM m "
         "join y.SP s on s.SPId = m.MdlFrTrnId join y.SPDet d on d.SPId = s.SPId where m.EngnId "
-        "= 2 and m.MdlId = 2 and m.EngnFrTrnId = l.SF1Id and d.PrdId = l.PrdId order by "
+        "= 2 and m.MdlId = 2 and m.EngnFrTrnId = l.SF1Id and +d.PrdId = l.PrdId order by "
         "d.SPDetId desc limit 1)");
     return QStringLiteral(
                "With prods as materialized (Select p.PrdId, upper(trim(p.PrdName)) as name, "
