@@ -177,7 +177,8 @@ inline bool BenchStockMovement(const QString& work, int runs) {
                                                 return runId > 0;
                                             }},
                                             {direct}, bench::kReportLimit);
-    const bool runOk = bench::Judge("stock movement, all products", v, SameRuns(runId, directRun));
+    const bool runOk = bench::Judge("stock movement, all products", v, SameRuns(runId, directRun),
+                                    stock_reports_bench::kLatestRatesNote);
 
     const bool moves =
         FollowedRun("stock movement, all products,", [&](const core::RowProgress& progress) {

@@ -79,6 +79,7 @@ struct BenchCase {
     QString directSql, readSql;
     QVariantMap values;
     std::function<qint32(qint32)> build;
+    QString note = {};  // why the ratio is what it is
 };
 
 inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint32* keptRun) {
@@ -117,7 +118,7 @@ inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint
         *keptRun = runId;
     else
         core::DeleteRun(db::cnWork, c.table, runId);
-    return bench::Judge(c.name, v, same);
+    return bench::Judge(c.name, v, same, c.note);
 }
 
 // Each product's stock up to :toNext ("closing") and before :from
@@ -155,6 +156,12 @@ inline QString StockCtes() {
                "p.PrdId), ")
         .arg(rec, iss, trnRec, trnIss);
 }
+
+// Why a report that reads the latest rates is faster than its direct.
+inline const QString kLatestRatesNote = QStringLiteral(
+    "the program walks the lines newest first along the date index and keeps each product's "
+    "first; one statement groups the year's purchase and sale lines by product, a sort, to find "
+    "each product's latest");
 
 // The rate of the latest line of the kinds up to :toNext, per product: the
 // line of each product's greatest (date, bill, line) key, which the grouping
@@ -381,7 +388,8 @@ inline bool BenchStockReports(const QString& work, int runs) {
                                      DirectTempTbl1Sql(true, false), tblRead, posValues,
                                      [&](qint32 old) {
                                          return RunStkVal({to, 0, RateBasis::LastPurchase}, old);
-                                     }},
+                                     },
+                                     kLatestRatesNote},
                                     runs, nullptr);
     const bool fastOk = BenchCaseRun(
         work,
