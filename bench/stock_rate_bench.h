@@ -253,18 +253,26 @@ inline bool BenchStockRateReports(const QString& work, const testing_support::Bu
         {"date-wise movement, one main group", "StkMntDtPrd", DirectDatedMovementSql(),
          QStringLiteral("Select StdId, PrdId, PrdName, DocDate, OpQty, RctQty, IsuQty, ClStk "
                         "from StkMntDtPrd order by rowid"),
-         values, [&] { return RunDatedMovement(c.dtYrStart, c.dtYrEnd, products).ok(); }},
+         values, [&] { return RunDatedMovement(c.dtYrStart, c.dtYrEnd, products).ok(); },
+         QString::fromLatin1(db::cnWork),
+         QStringLiteral("the program adds up each product's running stock in memory as it reads "
+                        "the days; one statement sorts the days again for the running sum and "
+                        "the rows for the products' name order")},
         runs);
     const QString tempRead = QStringLiteral(
         "Select TempId, PrdEntId, PrdId, BalQty, PurRate, SalRate, MRPRate, RetlCode from "
         "TempTbl order by TempId");
     CodeStockOptions codes;
     codes.list = CodeStockList::AllCodes;
-    const bool codesOk =
-        BenchWholeTable(work,
-                        {"code and rate-wise stock, all codes", "TempTbl", DirectCodeStockSql(),
-                         tempRead, values, [&] { return RunCodeStock(codes).ok(); }},
-                        runs);
+    const bool codesOk = BenchWholeTable(
+        work,
+        {"code and rate-wise stock, all codes", "TempTbl", DirectCodeStockSql(), tempRead, values,
+         [&] { return RunCodeStock(codes).ok(); }, QString::fromLatin1(db::cnWork),
+         QStringLiteral("the program compares each code with the next as it "
+                        "reads them in order; one statement looks ahead by a "
+                        "window over the codes and sorts what it keeps again to "
+                        "number it")},
+        runs);
     const bool noPurOk = BenchWholeTable(
         work,
         {"products not purchased", "TempTbl", DirectNotPurchasedSql(), tempRead, values,
