@@ -735,7 +735,9 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
         }
     return bench::Judge("VAT computation", v, same,
                         QStringLiteral("%1 bills; direct: one statement grouped along the date "
-                                       "index")
+                                       "index; the program adds each line to its one slab in "
+                                       "compiled code, where the statement tests every line in "
+                                       "each of its eleven sums")
                             .arg(bills.size()));
 }
 
