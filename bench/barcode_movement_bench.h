@@ -27,26 +27,29 @@ namespace db = platform::db;
 using namespace reports::stock;
 
 // Per product, code (upper case) and rate: the ten quantities and the value.
+// The lines are summed first by product, code, kind and part of the year
+// (before, in or after the period), so that each of the ten figures adds up
+// a few of those sums rather than testing every line.
 inline QString DirectBarCodeSql() {
     const QString rec = QStringLiteral("134, 142, 83"), iss = QStringLiteral("135, 141, 12, 82");
     auto period = [](const QString& docIds) {
-        return QStringLiteral(
-                   "round(total(case when s.DocDate >= :from and s.DocDate < :toNext and s.DocId "
-                   "in (%1) then d.Qty end), 2)")
+        return QStringLiteral("round(total(case when part = 1 and DocId in (%1) then n end), 2)")
             .arg(docIds);
     };
-    auto side = [&](const char* bound) {
+    auto side = [&](const char* before) {
         return QStringLiteral(
-                   "round(total(case when s.DocId = 147 then d.Qty end) + total(case when "
-                   "s.DocDate < %1 and s.DocId in (%2) then d.Qty end) - total(case when "
-                   "s.DocDate < %1 and s.DocId in (%3) then d.Qty end), 2)")
-            .arg(QLatin1String(bound), rec, iss);
+                   "round(total(case when DocId = 147 then n end) + total(case when %1 and DocId "
+                   "in (%2) then n end) - total(case when %1 and DocId in (%3) then n end), 2)")
+            .arg(QLatin1String(before), rec, iss);
     };
     return QStringLiteral(
-               "With q as materialized (Select d.PrdId, upper(d.RetlCode) as k, %1, %2, %3, %4, "
-               "%5, %6, %7, %8, %9, %10 from y.SP s join y.SPDet d on d.SPId = s.SPId where "
-               "s.NewId = :new and s.DocId in (134, 142, 83, 135, 141, 12, 82, 147) and "
-               "d.RetlCode is not null group by d.PrdId, upper(d.RetlCode)), "
+               "With g as (Select d.PrdId, upper(d.RetlCode) as k, s.DocId, case when s.DocDate "
+               "< :from then 0 when s.DocDate < :toNext then 1 else 2 end as part, total(d.Qty) "
+               "as n from y.SP s join y.SPDet d on d.SPId = s.SPId where s.NewId = :new and "
+               "s.DocId in (134, 142, 83, 135, 141, 12, 82, 147) and d.RetlCode is not null group "
+               "by 1, 2, 3, 4), "
+               "q as materialized (Select PrdId, k, %1, %2, %3, %4, %5, %6, %7, %8, %9, %10 from "
+               "g group by PrdId, k), "
                "codes as materialized (Select distinct PrdId, upper(RetlCode) as k, "
                "ifnull(PurRate, 0) as rate from c.CDMst where NewId = :new and RetlCode is not "
                "null) "
@@ -56,11 +59,11 @@ inline QString DirectBarCodeSql() {
                "from codes c join m.PrdMst p on p.PrdId = c.PrdId left join q on q.PrdId = "
                "c.PrdId and q.k = c.k where p.NewId = :new and p.PrdGrpId in (Select PrdGrpId "
                "from m.PrdGrpMst where NewId = :new)")
-        .arg(side(":from") + QStringLiteral(" as op"), period(QStringLiteral("134")) + " as pu",
+        .arg(side("part = 0") + QStringLiteral(" as op"), period(QStringLiteral("134")) + " as pu",
              period(QStringLiteral("142")) + " as sr", period(QStringLiteral("83")) + " as ex",
              period(rec) + " as rc", period(QStringLiteral("135")) + " as sa",
              period(QStringLiteral("12")) + " as pr", period(QStringLiteral("82")) + " as sh",
-             period(iss) + " as iss", side(":toNext") + QStringLiteral(" as bal"));
+             period(iss) + " as iss", side("part < 2") + QStringLiteral(" as bal"));
 }
 
 using Key = std::tuple<qint32, QString, double>;
@@ -142,7 +145,11 @@ inline bool BenchBarCodeMovement(const testing_support::BuiltYear& year, int run
         same = found != direct.constEnd() && SameFigures(f, *found);
         if (!same) std::printf("  product %d code %s differs\n", r.prdId, qPrintable(r.prdCode));
     }
-    const bool holds = bench::Judge("bar-code-wise movement, all codes", v, same);
+    const bool holds = bench::Judge(
+        "bar-code-wise movement, all codes", v, same,
+        QStringLiteral("the program adds each line to its code's figures in memory; one "
+                       "statement sorts the year's half a million lines by product and code to "
+                       "group them"));
     if (!same)
         std::printf("  figures differ (%zu rows against %lld)\n", rows.size(),
                     static_cast<long long>(direct.size()));

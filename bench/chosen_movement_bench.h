@@ -12,6 +12,7 @@
 #include "bench/progress_timeline.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
+#include "bench/stock_reports_bench.h"
 #include "bench/verdict.h"
 #include "core/context.h"
 #include "core/report_runs.h"
@@ -55,19 +56,16 @@ inline QString DirectChosenSql(bool withNames, const QString& latestColumns, con
                "mv as materialized (Select f2.PrdId, Sum(Case when f1.DocId in (%2) then f2.Qty "
                "when f1.DocId in (%3) then -f2.Qty end) as upto, Sum(Case when f1.DocDate >= "
                ":from and f1.DocId in (%2) then f2.Qty end) as rct, Sum(Case when f1.DocDate >= "
-               ":from and f1.DocId in (%3) then f2.Qty end) as isu from y.SF1 f1 join y.SF2 f2 "
-               "on f2.SF1Id = f1.SF1Id where f1.NewId = :new and f1.OldId = :old and f1.DocDate "
-               ">= :yearStart and f1.DocDate < :toNext group by f2.PrdId), "
-               "lp as materialized (Select * from (Select d.PrdId, %4, row_number() over "
-               "(partition by d.PrdId order by s.DocDate desc, s.SPId desc, d.SPDetId desc) as k "
-               "from y.SP s join y.SPDet d on d.SPId = s.SPId where s.NewId = :new and s.OldId = "
-               ":old and s.DocDate < :toNext and s.DocId in (%5)) where k = 1 group by PrdId), "
+               ":from and f1.DocId in (%3) then f2.Qty end) as isu from y.SF2 f2 cross join "
+               "y.SF1 f1 where f1.SF1Id = f2.SF1Id and f1.NewId = :new and f1.OldId = :old and "
+               "f1.DocDate >= :yearStart and f1.DocDate < :toNext group by f2.PrdId), "
+               "lp as materialized (%4), "
                "f as (Select p.*, ifnull(op.q, 0) + ifnull(mv.upto, 0) as cl, ifnull(mv.rct, 0) "
-               "as rct, ifnull(mv.isu, 0) as isu, %6 as rate from m.PrdMst p left join op on "
+               "as rct, ifnull(mv.isu, 0) as isu, %5 as rate from m.PrdMst p left join op on "
                "op.PrdId = p.PrdId left join mv on mv.PrdId = p.PrdId left join firstOp on "
                "firstOp.PrdId = p.PrdId left join enteredOp on enteredOp.PrdId = p.PrdId left "
                "join lp on lp.PrdId = p.PrdId where p.NewId = :new) "
-               "Select :run, p.PrdId, p.cl - p.rct + p.isu, p.cl, p.rct, p.isu, p.rate%7 from f "
+               "Select :run, p.PrdId, p.cl - p.rct + p.isu, p.cl, p.rct, p.isu, p.rate%6 from f "
                "p left join m.PrdGrpMst g on g.PrdGrpId = p.PrdGrpId left join m.PrdGrpMn mn on "
                "mn.PrdGrpMnId = g.PrdGrpMnId left join m.UnitMst u on u.UnitId = p.PrdUnit1Id "
                "where p.PrdGrpId in (Select PrdGrpId from m.PrdGrpMst where NewId = :new)")
@@ -75,7 +73,8 @@ inline QString DirectChosenSql(bool withNames, const QString& latestColumns, con
                                         "Unit, DocId, MdlId")
                        : QString(),
              core::SqlIdList(core::kStkRecDocIds), core::SqlIdList(core::kStkIssDocIds),
-             latestColumns, core::DocIdSql(kinds), rate, names);
+             stock_reports_bench::LatestLinesSql(latestColumns, core::DocIdSql(kinds)), rate,
+             names);
 }
 
 // The net rate of the latest line with every bill percentage on its value,

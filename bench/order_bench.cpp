@@ -238,8 +238,9 @@ bool timeGenerate(const BuiltYear& year, int runs) {
         same = same && expected.contains(prdId) &&
                qAbs(l.num(po::cStock) - stocks.value(prdId, 0)) < 1e-6;
     }
-    // Near its limit because the grouped stock query alone takes three
-    // quarters of it: the line says where the rest goes.
+    // The generation reads the stocks along the product index of the stock
+    // lines, with no sort, and so takes about what the bench's grouped query
+    // takes, which sorts the lines: the line says where the rest goes.
     return bench::Judge("Generate P.O. without a party", v, same,
                         QStringLiteral("%1 lines; the generation runs the grouped stock query, "
                                        "then reads every product with its unit and the year's "

@@ -2,11 +2,12 @@
 // set-wise SQL statement that writes the same work-table rows, and checks
 // that both wrote the same rows.
 //
-//   report_bench [FOLDER] [--runs N]
+//   report_bench [FOLDER] [--runs N] [--only WORD]...
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
-// --runs sets how often each is timed in a round (5). Each report and its
+// --runs sets how often each is timed in a round (5); --only runs only the
+// measures whose name holds the word (given again for more). Each report and its
 // direct statement run in turns and are judged as bench/verdict.h tells;
 // each prints one line with both medians, the ratio, its limit and the
 // rounds it took. The stock movement, the stock position and the stock
@@ -74,13 +75,25 @@ namespace {
 struct Options {
     QString folder;
     int runs = 5;
+    QStringList only;  // words naming the measures to run; empty: all
 };
+
+// Whether the measures named `name` run: every one when no --only is given,
+// else those whose name holds one of its words.
+bool Wanted(const Options& o, const char* name) {
+    if (o.only.isEmpty()) return true;
+    for (const QString& word : o.only)
+        if (QLatin1String(name).contains(word, Qt::CaseInsensitive)) return true;
+    return false;
+}
 
 Options parse(const QStringList& args) {
     Options o;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             o.runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
+            o.only << args[++i];
         else if (!TakeDamageOption(args, &i, {}))
             o.folder = args[i];
     }
@@ -434,9 +447,11 @@ bool BenchDrillDown(const BuiltYear& year, const db::PrivateConnection& work, in
 }
 
 // Each group's and account's debits less credits over the year, of the
-// purchase, expense, sales and income groups, with the group's kind and
-// mark, in one grouped SELECT over the attached year (y) and masters (m).
-// Values: company, year, year start, day after the year end.
+// purchase, expense, sales and income groups, in one SELECT over the
+// attached year (y) and masters (m): the postings summed by account first,
+// then the few accounts joined to their groups (joined line by line before
+// the grouping, the statement takes three times as long). Values: company,
+// year, year start, day after the year end.
 QString DirectProfitLossSql() {
     return QStringLiteral(
         "WITH p AS (SELECT ActId AS Act, CASE WHEN OpAmt >= 0 THEN OpAmt ELSE 0 END AS Dr, "
@@ -446,10 +461,11 @@ QString DirectProfitLossSql() {
         "OldId = :old AND DocDate >= :from AND DocDate < :to UNION ALL SELECT F2.ActId, CASE "
         "WHEN F2.ActEffect = '1' THEN F2.Amt ELSE 0 END, CASE WHEN F2.ActEffect = '2' THEN "
         "F2.Amt ELSE 0 END FROM y.File1 F1 JOIN y.File2 F2 ON F2.File1Id = F1.File1Id WHERE "
-        "F1.NewId = :new AND F1.OldId = :old AND F1.DocDate >= :from AND F1.DocDate < :to) "
-        "SELECT G.ActGrpId, A.ActId, sum(p.Dr) - sum(p.Cr) FROM p JOIN m.ActMst A ON A.ActId = "
-        "p.Act JOIN m.ActGrpMst G ON G.ActGrpId = A.ActGrpId WHERE G.ActGrpType IN ('PURC', "
-        "'EXPN', 'SALE', 'INCO') GROUP BY G.ActGrpId, A.ActId");
+        "F1.NewId = :new AND F1.OldId = :old AND F1.DocDate >= :from AND F1.DocDate < :to), "
+        "t AS (SELECT Act, sum(Dr) - sum(Cr) AS Net FROM p GROUP BY Act) "
+        "SELECT G.ActGrpId, A.ActId, t.Net FROM t JOIN m.ActMst A ON A.ActId = t.Act JOIN "
+        "m.ActGrpMst G ON G.ActGrpId = A.ActGrpId WHERE G.ActGrpType IN ('PURC', 'EXPN', "
+        "'SALE', 'INCO')");
 }
 
 // Every account's closing balance at the year's end with its group, in one
@@ -617,32 +633,33 @@ bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
 // bills are walked along the date index and grouped in its order (date,
 // then bill), the kinds tested on each: grouped by bill after a search by
 // kind, the statement sorts every line first and takes several times as
-// long.
+// long. The tax type's first character is tested by a range of the text
+// (TaxType is a text column) rather than by substr(), which the statement
+// would call once for each of its eleven sums on every line.
 QString DirectVatSql() {
     const QString basis = QStringLiteral("(D.Qty * D.Rate - D.Disc1Val)");
-    const QString vat = QStringLiteral("substr(D.TaxType, 1, 1) = '1'");
+    const QString vat = QStringLiteral("(D.TaxType >= '1' AND D.TaxType < '2')");
+    const QString central = QStringLiteral("(D.TaxType >= '2' AND D.TaxType < '3')");
     auto slab = [&](const QString& rate, const QString& value) {
-        return QStringLiteral("total(CASE WHEN %1 AND D.STRate = %2 THEN %3 END)")
+        return QStringLiteral("total(CASE WHEN D.STRate = %2 AND %1 THEN %3 END)")
             .arg(vat, rate, value);
     };
+    const QString otherRate =
+        QStringLiteral("(D.STRate IS NULL OR D.STRate NOT IN (0, 4, 5, 12.5))");
     QStringList sums = {
-        QStringLiteral("total(CASE WHEN (%1 AND D.STRate = 0) OR coalesce(substr(D.TaxType, 1, "
-                       "1), '') NOT IN ('1', '2') THEN %2 + D.STVal END)")
-            .arg(vat, basis),
+        QStringLiteral("total(CASE WHEN D.TaxType IS NULL OR NOT (%1 OR %2) OR (D.STRate = 0 "
+                       "AND %1) THEN %3 + D.STVal END)")
+            .arg(vat, central, basis),
         slab("4", basis),
         slab("4", "D.STVal"),
         slab("5", basis),
         slab("5", "D.STVal"),
         slab("12.5", basis),
         slab("12.5", "D.STVal"),
-        QStringLiteral("total(CASE WHEN %1 AND (D.STRate IS NULL OR D.STRate NOT IN (0, 4, 5, "
-                       "12.5)) THEN %2 END)")
-            .arg(vat, basis),
-        QStringLiteral("total(CASE WHEN %1 AND (D.STRate IS NULL OR D.STRate NOT IN (0, 4, 5, "
-                       "12.5)) THEN D.STVal END)")
-            .arg(vat),
-        QStringLiteral("total(CASE WHEN substr(D.TaxType, 1, 1) = '2' THEN %1 END)").arg(basis),
-        QStringLiteral("total(CASE WHEN substr(D.TaxType, 1, 1) = '2' THEN D.STVal END)"),
+        QStringLiteral("total(CASE WHEN %1 AND %2 THEN %3 END)").arg(otherRate, vat, basis),
+        QStringLiteral("total(CASE WHEN %1 AND %2 THEN D.STVal END)").arg(otherRate, vat),
+        QStringLiteral("total(CASE WHEN %1 THEN %2 END)").arg(central, basis),
+        QStringLiteral("total(CASE WHEN %1 THEN D.STVal END)").arg(central),
         QStringLiteral("S.AddOthVal + S.TOTVal"),
         QStringLiteral("S.DiscVal + S.LessOthVal"),
         QStringLiteral("S.RoundUp")};
@@ -657,12 +674,12 @@ QString DirectVatSql() {
 }
 
 // The amounts of the direct statement's row, in the order of its columns.
-reports::vat::TaxAmounts DirectVatAmounts(const QSqlQuery& q) {
+reports::vat::TaxAmounts DirectVatAmounts(const db::RowStatement& q) {
     reports::vat::TaxAmounts a;
     double* fields[] = {&a.Vat0Bas,  &a.Vat4Bas,  &a.Vat4Val,   &a.Vat5Bas,   &a.Vat5Val,
                         &a.Vat12Bas, &a.Vat12Val, &a.VatOthBas, &a.VatOthVal, &a.CSTBas,
                         &a.CSTVal,   &a.AddAmt,   &a.LessAmt,   &a.RoundAmt};
-    for (int i = 0; i < 14; ++i) *fields[i] = q.value(i + 1).toDouble();
+    for (int i = 0; i < 14; ++i) *fields[i] = q.number(i + 1);
     a.NetAmt = a.AddAmt + a.RoundAmt + a.Vat0Bas + a.Vat4Bas + a.Vat5Bas + a.Vat12Bas +
                a.VatOthBas + a.Vat4Val + a.Vat5Val + a.Vat12Val + a.VatOthVal + a.CSTBas +
                a.CSTVal - a.LessAmt;
@@ -687,7 +704,9 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
         reports::vat::SalesAll, year.yearStart, year.yearEnd, year.newId, year.oldId, {}};
     QHash<qint32, reports::vat::TaxAmounts> bills;
     reports::vat::RunTaxTotals totals;
-    QSqlQuery select = db::prepare(db::cnYear, DirectVatSql());
+    // Read through the database's own statement, as the computation reads
+    // its lines.
+    db::RowStatement select(db::cnYear, DirectVatSql());
     QHash<qint32, reports::vat::TaxAmounts> direct;
     const bench::Verdict v = bench::Measure(
         runs, {[&] {
@@ -702,9 +721,10 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
         {[&] {
             direct.clear();
             direct.reserve(100000);
-            if (!db::exec(select, VatYearValues(year))) return false;
-            while (select.next()) direct.insert(select.value(0).toInt(), DirectVatAmounts(select));
-            return true;
+            if (!select.run(VatYearValues(year))) return false;
+            for (bool more = select.hasRow(); more; more = select.next())
+                direct.insert(qint32(select.number(0)), DirectVatAmounts(select));
+            return select.stepped().ok();
         }},
         bench::kReportLimit);
     bool same = bills.size() == direct.size() && totals.bills == bills.size();
@@ -715,7 +735,9 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
         }
     return bench::Judge("VAT computation", v, same,
                         QStringLiteral("%1 bills; direct: one statement grouped along the date "
-                                       "index")
+                                       "index; the program adds each line to its one slab in "
+                                       "compiled code, where the statement tests every line in "
+                                       "each of its eleven sums")
                             .arg(bills.size()));
 }
 
@@ -831,55 +853,89 @@ int main(int argc, char** argv) {
         return 1;
     }
     accounts::ledgers::LedgerBuilder ledger;
-    const bool ledgerOk = BenchLedgerRun(
-        "account ledger", year, work, options.runs,
-        [&](const accounts::ledgers::LedgerRequest& request, qint32 lastRun,
-            const core::RowProgress& progress) { return ledger.build(request, lastRun, progress); },
-        QStringLiteral("0"));
+    const bool ledgerOk = !Wanted(options, "account ledger") ||
+                          BenchLedgerRun(
+                              "account ledger", year, work, options.runs,
+                              [&](const accounts::ledgers::LedgerRequest& request, qint32 lastRun,
+                                  const core::RowProgress& progress) {
+                                  return ledger.build(request, lastRun, progress);
+                              },
+                              QStringLiteral("0"));
     // The cash book makes a run of its own each time; the last one goes.
-    const bool cashBookOk = BenchLedgerRun(
-        "cash book", year, work, options.runs,
-        [](const accounts::ledgers::LedgerRequest& request, qint32 lastRun,
-           const core::RowProgress& progress) {
-            core::DeleteRun(db::cnWork, core::kActLedgTable, lastRun);
-            return accounts::ledgers::BuildCashLedger(request, {}, progress);
-        },
-        QStringLiteral("amt"));
-    const bool trialBalanceOk = BenchTrialBalance(year, work, options.runs, "trial balance", 0);
-    const bool drillDownOk = BenchDrillDown(year, work, options.runs);
+    const bool cashBookOk =
+        !Wanted(options, "cash book") ||
+        BenchLedgerRun(
+            "cash book", year, work, options.runs,
+            [](const accounts::ledgers::LedgerRequest& request, qint32 lastRun,
+               const core::RowProgress& progress) {
+                core::DeleteRun(db::cnWork, core::kActLedgTable, lastRun);
+                return accounts::ledgers::BuildCashLedger(request, {}, progress);
+            },
+            QStringLiteral("amt"));
+    const bool trialBalanceOk = !Wanted(options, "trial balance") ||
+                                BenchTrialBalance(year, work, options.runs, "trial balance", 0);
+    const bool drillDownOk =
+        !Wanted(options, "accounts drill-down") || BenchDrillDown(year, work, options.runs);
     // The sundry debtors.
-    const bool scheduleOk = BenchTrialBalance(year, work, options.runs, "schedule", 4);
-    const bool profitLossOk = BenchProfitLoss(year, work, options.runs);
-    const bool balanceSheetOk = BenchBalanceSheet(year, work, options.runs);
-    const bool salesReturnOk = BenchSalesAndReturn(year, options.runs);
-    const bool vatOk = BenchVatComputation(year, options.runs);
-    const bool customVatOk = BenchCustomVatComputation(year, options.runs);
-    const bool reverseTaxOk = reverse_tax_bench::BenchReverseTax(work.name(), year, options.runs);
+    const bool scheduleOk =
+        !Wanted(options, "schedule") || BenchTrialBalance(year, work, options.runs, "schedule", 4);
+    const bool profitLossOk =
+        !Wanted(options, "profit and loss") || BenchProfitLoss(year, work, options.runs);
+    const bool balanceSheetOk =
+        !Wanted(options, "balance sheet") || BenchBalanceSheet(year, work, options.runs);
+    const bool salesReturnOk =
+        !Wanted(options, "sales and return") || BenchSalesAndReturn(year, options.runs);
+    const bool vatOk =
+        !Wanted(options, "VAT computation") || BenchVatComputation(year, options.runs);
+    const bool customVatOk =
+        !Wanted(options, "custom VAT computation") || BenchCustomVatComputation(year, options.runs);
+    const bool reverseTaxOk = !Wanted(options, "reverse tax lookup") ||
+                              reverse_tax_bench::BenchReverseTax(work.name(), year, options.runs);
     const bool advancedOk =
+        !Wanted(options, "advanced register products") ||
         advanced_register_bench::BenchAdvancedProducts(work.name(), year, options.runs);
-    const bool incentiveOk = salesman_bench::SeedSalesmen(year) &&
-                             salesman_bench::BenchIncentive(work.name(), year, options.runs);
-    const bool shopsOk = salesman_bench::BenchShopsVisited(work.name(), year, options.runs);
-    const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
-    const bool stockLedgerOk = stock_ledger_bench::BenchStockLedgers(work.name(), options.runs);
-    const bool stockReportsOk = stock_reports_bench::BenchStockReports(work.name(), options.runs);
+    const bool incentiveOk = !Wanted(options, "salesman incentive") ||
+                             (salesman_bench::SeedSalesmen(year) &&
+                              salesman_bench::BenchIncentive(work.name(), year, options.runs));
+    const bool shopsOk = !Wanted(options, "shops visited") ||
+                         salesman_bench::BenchShopsVisited(work.name(), year, options.runs);
+    const bool stockMovementOk = !Wanted(options, "stock movement, all products") ||
+                                 stock_bench::BenchStockMovement(work.name(), options.runs);
+    const bool stockLedgerOk = !Wanted(options, "stock ledgers: one main group, FIFO, party") ||
+                               stock_ledger_bench::BenchStockLedgers(work.name(), options.runs);
+    const bool stockReportsOk =
+        !Wanted(options,
+                "stock position, stock valuation, fast moving, non-moving, product-wise profit") ||
+        stock_reports_bench::BenchStockReports(work.name(), options.runs);
     const bool stockRateOk =
+        !Wanted(options,
+                "date-wise movement, code and rate-wise stock, products not purchased, "
+                "purchase rates, price list") ||
         stock_rate_bench::BenchStockRateReports(work.name(), year, options.runs);
-    const bool retailLedgerOk = retail_ledger_bench::BenchRetailLedger(work.name(), options.runs);
-    const bool barCodeOk = barcode_bench::BenchBarCodeMovement(year, options.runs);
+    const bool retailLedgerOk = !Wanted(options, "retail-code stock ledger") ||
+                                retail_ledger_bench::BenchRetailLedger(work.name(), options.runs);
+    const bool barCodeOk = !Wanted(options, "bar-code-wise movement") ||
+                           barcode_bench::BenchBarCodeMovement(year, options.runs);
     const bool chosenMovementOk =
+        !Wanted(options, "stock movement by advanced selection, bank stock statement") ||
         chosen_movement_bench::BenchChosenMovements(work.name(), options.runs);
-    const bool retailProfitOk = retail_profit_bench::BenchRetailProfit(options.runs);
-    const bool dayBookOk = day_book_bench::BenchDayBook(
-        work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
-        DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
-    const bool standardDayBookOk = standard_day_book_bench::BenchStandardDayBook(
-        work.name(), year.newId, year.oldId, options.runs);
+    const bool retailProfitOk = !Wanted(options, "retail-code profit") ||
+                                retail_profit_bench::BenchRetailProfit(options.runs);
+    const bool dayBookOk =
+        !Wanted(options, "day book") ||
+        day_book_bench::BenchDayBook(
+            work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
+            DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
+    const bool standardDayBookOk = !Wanted(options, "standard day book") ||
+                                   standard_day_book_bench::BenchStandardDayBook(
+                                       work.name(), year.newId, year.oldId, options.runs);
     const bool billWiseOk =
-        bill_wise_bench::SeedBillWiseRecord(year.newId, year.oldId, c.intLocId) &&
-        bill_wise_bench::BenchGroupOutstanding(work.name(), year.newId, year.oldId, year.yearEnd,
-                                               options.runs);
-    const bool reminderOk = bill_wise_bench::BenchReminderList(work.name(), year.newId, year.oldId,
+        !Wanted(options, "bill-wise outstanding") ||
+        (bill_wise_bench::SeedBillWiseRecord(year.newId, year.oldId, c.intLocId) &&
+         bill_wise_bench::BenchGroupOutstanding(work.name(), year.newId, year.oldId, year.yearEnd,
+                                                options.runs));
+    const bool reminderOk = !Wanted(options, "reminder letters") ||
+                            bill_wise_bench::BenchReminderList(work.name(), year.newId, year.oldId,
                                                                year.yearEnd, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&

@@ -120,8 +120,9 @@ inline bool BenchRetailLedger(const QString& work, int runs) {
     ledger.tableConnection = QString::fromLatin1(db::cnYear);
     ledger.note = QStringLiteral(
         "direct: the balance before the period from the opening and earlier lines alone, the "
-        "moved lots as one list, the running balance as one window sum in the rows' order (the "
-        "sort of half a million lines the program's walk along the lots does not need)");
+        "moved lots as one list, the running balance as one window sum in the rows' order; the "
+        "program deals its half a million lines out to their lots by counting, in memory, where "
+        "one statement sorts them");
     const bool ok = stock_rate_bench::BenchWholeTable(work, ledger, runs);
     const bool moves = FollowedRun("retail-code stock ledger, all entries,",
                                    [&](const core::RowProgress& progress) {

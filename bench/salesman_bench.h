@@ -83,18 +83,25 @@ inline bool BenchIncentive(const QString& work, const testing_support::BuiltYear
     if (!db::exec(work, QStringLiteral("CREATE TEMP TABLE DirectInc AS SELECT * FROM "
                                        "TmpSMComInc WHERE 0")))
         return false;
+    // Each product's rates as spans of days (a day's first rate holds until
+    // the product's next dated rate), gathered once; each line then finds
+    // its span through an automatic index on the product, the lines walked
+    // bill by bill. A search of the rates for every line, ordered by day,
+    // takes twice as long.
     QSqlQuery insert = db::prepare(
         work,
         QStringLiteral(
-            "INSERT INTO DirectInc SELECT d.DetSManId, d.PrdId, d.Qty, v, CASE r.IncenType WHEN 1 "
-            "THEN r.IncenVal * v / 100 WHEN 2 THEN r.IncenVal * d.Qty ELSE 0 END FROM (SELECT "
-            "d.*, s.DocDate, ifnull(d.Rate, 0) * ifnull(d.Qty, 0) - ifnull(d.Disc1Val, 0) + "
-            "ifnull(d.STVal, 0) AS v, (SELECT PrdIncenId FROM m.PrdIncentive p WHERE p.PrdId = "
-            "d.PrdId AND substr(p.PrdIncenDate, 1, 10) <= substr(s.DocDate, 1, 10) ORDER BY "
-            "substr(p.PrdIncenDate, 1, 10) DESC, PrdIncenId LIMIT 1) AS RateId FROM y.SP s JOIN "
-            "y.SPDet d ON d.SPId = s.SPId WHERE s.DocId IN (135, 141) AND s.NewId = ? AND "
-            "s.OldId = ? AND d.DetSManId > 0) d JOIN m.PrdIncentive r ON r.PrdIncenId = "
-            "d.RateId"));
+            "INSERT INTO DirectInc WITH g AS MATERIALIZED (SELECT PrdId, day, min(PrdIncenId) AS "
+            "id, lead(day) OVER (PARTITION BY PrdId ORDER BY day) AS nextDay FROM (SELECT PrdId, "
+            "substr(PrdIncenDate, 1, 10) AS day, PrdIncenId FROM m.PrdIncentive) GROUP BY PrdId, "
+            "day) SELECT d.DetSManId, d.PrdId, d.Qty, %1, CASE r.IncenType WHEN 1 THEN "
+            "r.IncenVal * %1 / 100 WHEN 2 THEN r.IncenVal * d.Qty ELSE 0 END FROM y.SP s CROSS "
+            "JOIN y.SPDet d CROSS JOIN g CROSS JOIN m.PrdIncentive r WHERE d.SPId = s.SPId AND "
+            "s.DocId IN (135, 141) AND s.NewId = ? AND s.OldId = ? AND d.DetSManId > 0 AND "
+            "g.PrdId = d.PrdId AND g.day <= substr(s.DocDate, 1, 10) AND (g.nextDay IS NULL OR "
+            "substr(s.DocDate, 1, 10) < g.nextDay) AND r.PrdIncenId = g.id")
+            .arg(QStringLiteral("(ifnull(d.Rate, 0) * ifnull(d.Qty, 0) - ifnull(d.Disc1Val, 0) "
+                                "+ ifnull(d.STVal, 0))")));
     // Both sides empty their table inside the timed step, as the report does.
     const auto direct = [&] {
         return db::inTransaction(work,

@@ -55,8 +55,19 @@ inline QString DocTypeCase(const QString& column) {
     return sql + QStringLiteral(" ELSE '' END");
 }
 
+// The stock lines of the products: a party's found from its documents, the
+// lines of a main group or a product from the products, through the
+// product index of the lines, as the program reads them (searched by date,
+// the statement reads every product's lines of the period).
+inline const QString kPartyLines = QStringLiteral(
+    "y.SF1 f1 join y.SF2 f2 on f2.SF1Id = f1.SF1Id and f2.PrdId in (Select PrdId from prods)");
+inline const QString kProductLines = QStringLiteral(
+    "prods pp cross join y.SF2 f2 on f2.PrdId = pp.PrdId cross join y.SF1 f1 on "
+    "f1.SF1Id = f2.SF1Id");
+
 // What the direct statements share: the kinds' directions, the first
-// opening-stock row of each product and the lines of the period (of :party
+// opening-stock row of each product (of "prods", found through the product
+// index of the opening rows) and the lines of the period (of :party
 // when partyLines), each line with its running balance from the opening
 // quantity of "opening" (PrdId, q), which the caller's WITH defines.
 inline QString LedgerRowsSql(bool partyLines) {
@@ -73,13 +84,13 @@ inline QString LedgerRowsSql(bool partyLines) {
                "d.DocIdDef), "
                "firstOp as materialized (Select PrdId, Rate, DocId, UnitId from (Select PrdId, "
                "Rate, DocId, UnitId, row_number() over (partition by PrdId order by OpStkId) as k "
-               "from y.OpStk where NewId = :new and OldId = :old) where k = 1), "
+               "from y.OpStk where NewId = :new and OldId = :old and PrdId in (Select PrdId from "
+               "prods)) where k = 1), "
                "lines as (Select f2.PrdId, f1.DocDate, ifnull(f1.DocPrefix, '') || ' ' || "
                "ifnull(f1.DocNo, '') as DocNo, f1.DocId, f1.PartyId, f2.Qty, f2.Rate, f2.UnitId, "
-               "f1.SF1Id, f2.SF2Id, dir.d from y.SF1 f1 join y.SF2 f2 on f2.SF1Id = f1.SF1Id left "
+               "f1.SF1Id, f2.SF2Id, dir.d from %5 left "
                "join dir on dir.DocId = f1.DocId where f1.NewId = :new and f1.OldId = :old and "
-               "f1.DocDate >= :from and f1.DocDate < :toNext and f1.DocId <> 147%1 and f2.PrdId "
-               "in (Select PrdId from prods)), "
+               "f1.DocDate >= :from and f1.DocDate < :toNext and f1.DocId <> 147%1), "
                "ledger as (Select o.PrdId, 0 as part, :fromText as DocDate, '' as DocNo, 'OPST' "
                "as DocType, %2 as PartyName, o.q as OpQty, 0.0 as RctQty, 0.0 as IsuQty, o.q as "
                "ClStk, ifnull(fo.Rate, 0) as Rate, -1 as TrnId, ifnull(fo.DocId, 0) as DocId, "
@@ -102,7 +113,7 @@ inline QString LedgerRowsSql(bool partyLines) {
                "p.PrdId = r.PrdId")
         .arg(partyLines ? QStringLiteral(" and f1.PartyId = :party") : QString(),
              partyLines ? QStringLiteral(":partyName") : QStringLiteral("'Opening Stock'"), type,
-             particulars);
+             particulars, partyLines ? kPartyLines : kProductLines);
 }
 
 // The products of the main group (:main) or the one product (:product),
@@ -117,11 +128,12 @@ inline QString DirectTreeLedgerSql(bool oneProduct) {
                "g.PrdGrpId = p.PrdGrpId left join m.PrdGrpMn mn on mn.PrdGrpMnId = g.PrdGrpMnId "
                "left join m.UnitMst u on u.UnitId = p.PrdUnit1Id where p.NewId = :new and %1), "
                "op as materialized (Select PrdId, Sum(Qty) as q from y.OpStk where NewId = :new "
-               "and OldId = :old group by PrdId), "
+               "and OldId = :old and PrdId in (Select PrdId from prods) group by PrdId), "
                "before as materialized (Select f2.PrdId, Sum(case when f1.DocId in (%2) then "
-               "f2.Qty when f1.DocId in (%3) then -f2.Qty end) as q from y.SF1 f1 join y.SF2 f2 "
-               "on f2.SF1Id = f1.SF1Id where f1.NewId = :new and f1.OldId = :old and f1.DocDate "
-               ">= :yearStart and f1.DocDate < :from group by f2.PrdId), "
+               "f2.Qty when f1.DocId in (%3) then -f2.Qty end) as q from prods pp cross join "
+               "y.SF2 f2 on f2.PrdId = pp.PrdId cross join y.SF1 f1 on f1.SF1Id = f2.SF1Id where "
+               "f1.NewId = :new and f1.OldId = :old and f1.DocDate >= :yearStart and f1.DocDate "
+               "< :from group by f2.PrdId), "
                "opening as materialized (Select p.PrdId, ifnull(op.q, 0) + ifnull(b.q, 0) as q "
                "from prods p left join op on op.PrdId = p.PrdId left join before b on b.PrdId = "
                "p.PrdId), ")

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "bench/progress_timeline.h"
+#include "bench/stock_reports_bench.h"
 #include "bench/verdict.h"
 #include "core/context.h"
 #include "core/movement_quantities.h"
@@ -39,20 +40,15 @@ inline std::vector<qint32> AllSubGroups() {
 }
 
 // The same rows in one statement: the year's movements summed once per
-// product, the latest purchase and sale lines and the first opening rows by
-// window functions, the masters joined. The work connection has the year
-// attached as y, the masters as m and the definitions as d. The latest-row
-// tables are grouped by product, so that the joins find them through an
-// automatic index.
+// product (read through the product index of the stock lines), the latest
+// purchase and sale lines as the stock reports' direct finds them, the first
+// opening rows by window functions, the masters joined. The work connection
+// has the year attached as y, the masters as m and the definitions as d. The
+// latest-row tables are grouped by product, so that the joins find them
+// through an automatic index.
 inline QString DirectStkMntSql() {
     const QString rec = core::SqlIdList(core::kStkRecDocIds);
     const QString iss = core::SqlIdList(core::kStkIssDocIds);
-    const QString latest = QStringLiteral(
-        "(Select PrdId, max(Rate) as Rate from (Select d.PrdId, d.Rate, row_number() over "
-        "(partition by "
-        "d.PrdId order by s.DocDate desc, s.SPId desc, d.SPDetId desc) as k from y.SP s join "
-        "y.SPDet d on d.SPId = s.SPId where s.NewId = :new and s.OldId = :old and s.DocDate < "
-        ":toNext and s.DocId in (%1)) where k = 1 group by PrdId)");
     // The type codes' DocIds, read from the catalogue once, as the build
     // reads them.
     auto typed = [](const char* codes) {
@@ -83,10 +79,10 @@ inline QString DirectStkMntSql() {
                "Sum(Case when f1.DocDate >= :from and f1.DocId in %3 then f2.Qty end) as rct, "
                "Sum(Case when f1.DocDate >= :from and f1.DocId in %4 then f2.Qty end) as isu, "
                "Sum(Case when f1.DocDate >= :from and f1.DocId in %5 then f2.Qty end) as sal "
-               "from y.SF1 f1 join y.SF2 f2 on f2.SF1Id = f1.SF1Id where f1.NewId = :new and "
-               "f1.OldId = :old and f1.DocDate >= :yearStart and f1.DocDate < :toNext group by "
-               "f2.PrdId), "
-               "lp as materialized %6, ls as materialized %7 "
+               "from y.SF2 f2 cross join y.SF1 f1 where f1.SF1Id = f2.SF1Id and f1.NewId = :new "
+               "and f1.OldId = :old and f1.DocDate >= :yearStart and f1.DocDate < :toNext group "
+               "by f2.PrdId), "
+               "lp as materialized (%6), ls as materialized (%7) "
                "Select :run, p.PrdId, upper(trim(p.PrdName)), trim(p.PrdCode), "
                "upper(trim(g.PrdGrpName)), upper(trim(mn.PrdGrpMnName)), '', "
                "ifnull(op.q, 0) + ifnull(mv.before, 0), ifnull(op.q, 0) + ifnull(mv.upto, 0), "
@@ -104,7 +100,10 @@ inline QString DirectStkMntSql() {
                "where p.NewId = :new and p.PrdGrpId in (Select PrdGrpId from m.PrdGrpMst where "
                "NewId = :new)")
         .arg(rec, iss, typed(kDefaultRecTypes), typed(kDefaultIssTypes), typed("'SALE'"),
-             latest.arg(core::DocIdSql(kPurchaseKinds)), latest.arg(core::DocIdSql(kSalesKinds)));
+             stock_reports_bench::LatestLinesSql(QStringLiteral("d.Rate as Rate"),
+                                                 core::DocIdSql(kPurchaseKinds)),
+             stock_reports_bench::LatestLinesSql(QStringLiteral("d.Rate as Rate"),
+                                                 core::DocIdSql(kSalesKinds)));
 }
 
 inline bool SameFigure(double a, double b) {
@@ -178,7 +177,8 @@ inline bool BenchStockMovement(const QString& work, int runs) {
                                                 return runId > 0;
                                             }},
                                             {direct}, bench::kReportLimit);
-    const bool runOk = bench::Judge("stock movement, all products", v, SameRuns(runId, directRun));
+    const bool runOk = bench::Judge("stock movement, all products", v, SameRuns(runId, directRun),
+                                    stock_reports_bench::kLatestRatesNote);
 
     const bool moves =
         FollowedRun("stock movement, all products,", [&](const core::RowProgress& progress) {

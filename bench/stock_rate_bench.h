@@ -99,6 +99,7 @@ inline bool BenchWholeTable(const QString& work, const WholeTableCase& c, int ru
 
 // Each day's receipts and issues of the main group's products, with the
 // stock before the period; a product that did not move one row of its stock.
+// The group's lines and opening rows are read through the product indexes.
 inline QString DirectDatedMovementSql() {
     const QString rec = core::SqlIdList(core::kStkRecDocIds);
     const QString iss = core::SqlIdList(core::kStkIssDocIds);
@@ -107,17 +108,18 @@ inline QString DirectDatedMovementSql() {
                "by p.PrdName, p.PrdId) as ord from m.PrdMst p join m.PrdGrpMst g on g.PrdGrpId = "
                "p.PrdGrpId where p.NewId = :new and g.PrdGrpMnId = :main), "
                "op as materialized (Select PrdId, Sum(Qty) as q from y.OpStk where NewId = :new "
-               "and OldId = :old group by PrdId), "
+               "and OldId = :old and PrdId in (Select PrdId from prods) group by PrdId), "
                "before as materialized (Select f2.PrdId, Sum(Case when f1.DocId in (%1) then "
-               "f2.Qty when f1.DocId in (%2) then -f2.Qty end) as q from y.SF1 f1 join y.SF2 f2 "
-               "on f2.SF1Id = f1.SF1Id where f1.NewId = :new and f1.OldId = :old and f1.DocDate "
-               ">= :yearStart and f1.DocDate < :from group by f2.PrdId), "
+               "f2.Qty when f1.DocId in (%2) then -f2.Qty end) as q from prods pp cross join "
+               "y.SF2 f2 on f2.PrdId = pp.PrdId cross join y.SF1 f1 on f1.SF1Id = f2.SF1Id where "
+               "f1.NewId = :new and f1.OldId = :old and f1.DocDate >= :yearStart and f1.DocDate "
+               "< :from group by f2.PrdId), "
                "days as materialized (Select f2.PrdId, substr(f1.DocDate, 1, 10) as d, "
                "ifnull(Sum(Case when f1.DocId in (%1) then f2.Qty end), 0) as r, "
-               "ifnull(Sum(Case when f1.DocId in (%2) then f2.Qty end), 0) as i from y.SF1 f1 "
-               "join y.SF2 f2 on f2.SF1Id = f1.SF1Id where f1.NewId = :new and f1.OldId = :old "
-               "and f1.DocDate >= :from and f1.DocDate < :toNext and f2.PrdId in (Select PrdId "
-               "from prods) group by f2.PrdId, d having r <> 0 or i <> 0), "
+               "ifnull(Sum(Case when f1.DocId in (%2) then f2.Qty end), 0) as i from prods pp "
+               "cross join y.SF2 f2 on f2.PrdId = pp.PrdId cross join y.SF1 f1 on f1.SF1Id = "
+               "f2.SF1Id where f1.NewId = :new and f1.OldId = :old and f1.DocDate >= :from and "
+               "f1.DocDate < :toNext group by f2.PrdId, d having r <> 0 or i <> 0), "
                "opening as materialized (Select p.PrdId, p.PrdName, p.ord, ifnull(op.q, 0) + "
                "ifnull(b.q, 0) as q from prods p left join op on op.PrdId = p.PrdId left join "
                "before b on b.PrdId = p.PrdId), "
@@ -251,18 +253,26 @@ inline bool BenchStockRateReports(const QString& work, const testing_support::Bu
         {"date-wise movement, one main group", "StkMntDtPrd", DirectDatedMovementSql(),
          QStringLiteral("Select StdId, PrdId, PrdName, DocDate, OpQty, RctQty, IsuQty, ClStk "
                         "from StkMntDtPrd order by rowid"),
-         values, [&] { return RunDatedMovement(c.dtYrStart, c.dtYrEnd, products).ok(); }},
+         values, [&] { return RunDatedMovement(c.dtYrStart, c.dtYrEnd, products).ok(); },
+         QString::fromLatin1(db::cnWork),
+         QStringLiteral("the program adds up each product's running stock in memory as it reads "
+                        "the days; one statement sorts the days again for the running sum and "
+                        "the rows for the products' name order")},
         runs);
     const QString tempRead = QStringLiteral(
         "Select TempId, PrdEntId, PrdId, BalQty, PurRate, SalRate, MRPRate, RetlCode from "
         "TempTbl order by TempId");
     CodeStockOptions codes;
     codes.list = CodeStockList::AllCodes;
-    const bool codesOk =
-        BenchWholeTable(work,
-                        {"code and rate-wise stock, all codes", "TempTbl", DirectCodeStockSql(),
-                         tempRead, values, [&] { return RunCodeStock(codes).ok(); }},
-                        runs);
+    const bool codesOk = BenchWholeTable(
+        work,
+        {"code and rate-wise stock, all codes", "TempTbl", DirectCodeStockSql(), tempRead, values,
+         [&] { return RunCodeStock(codes).ok(); }, QString::fromLatin1(db::cnWork),
+         QStringLiteral("the program compares each code with the next as it "
+                        "reads them in order; one statement looks ahead by a "
+                        "window over the codes and sorts what it keeps again to "
+                        "number it")},
+        runs);
     const bool noPurOk = BenchWholeTable(
         work,
         {"products not purchased", "TempTbl", DirectNotPurchasedSql(), tempRead, values,

@@ -79,6 +79,7 @@ struct BenchCase {
     QString directSql, readSql;
     QVariantMap values;
     std::function<qint32(qint32)> build;
+    QString note = {};  // why the ratio is what it is
 };
 
 inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint32* keptRun) {
@@ -117,15 +118,20 @@ inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint
         *keptRun = runId;
     else
         core::DeleteRun(db::cnWork, c.table, runId);
-    return bench::Judge(c.name, v, same);
+    return bench::Judge(c.name, v, same, c.note);
 }
 
 // Each product's stock up to :toNext ("closing") and before :from
-// ("opening"), and its receipts and issues of the period, as the stock
-// figures count them.
+// ("opening"), its receipts and issues of the period, as the stock figures
+// count them, and the period's quantities moved in and out (the kinds the
+// moving-items reports count), all in one pass over the lines. The lines are read through the
+// product index of the stock lines, each header found by its key, as the stock figures read them:
+// they come grouped by product, where read by date they are sorted first.
 inline QString StockCtes() {
     const QString rec = core::SqlIdList(core::kStkRecDocIds);
     const QString iss = core::SqlIdList(core::kStkIssDocIds);
+    const QString trnRec = core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("REC"), false));
+    const QString trnIss = core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("ISS"), false));
     return QStringLiteral(
                "op as materialized (Select PrdId, Sum(Qty) as q from y.OpStk where NewId = :new "
                "and OldId = :old group by PrdId), "
@@ -135,26 +141,44 @@ inline QString StockCtes() {
                "Sum(Case when f1.DocId in (%1) then f2.Qty when f1.DocId in (%2) then -f2.Qty "
                "end) as upto, "
                "Sum(Case when f1.DocDate >= :from and f1.DocId in (%1) then f2.Qty end) as rct, "
-               "Sum(Case when f1.DocDate >= :from and f1.DocId in (%2) then f2.Qty end) as isu "
-               "from y.SF1 f1 join y.SF2 f2 on f2.SF1Id = f1.SF1Id where f1.NewId = :new and "
-               "f1.OldId = :old and f1.DocDate >= :yearStart and f1.DocDate < :toNext group by "
-               "f2.PrdId), "
+               "Sum(Case when f1.DocDate >= :from and f1.DocId in (%2) then f2.Qty end) as isu, "
+               "Sum(Case when f1.DocDate >= :from and f1.DocId in (%3) then f2.Qty end) as "
+               "movedIn, Sum(Case when f1.DocDate >= :from and f1.DocId in (%4) then f2.Qty end) "
+               "as movedOut from y.SF2 f2 cross join y.SF1 f1 where f1.SF1Id = f2.SF1Id and "
+               "f1.NewId = :new "
+               "and f1.OldId = :old and f1.DocDate >= :yearStart and f1.DocDate < :toNext group "
+               "by f2.PrdId), "
                "stock as materialized (Select p.PrdId, ifnull(op.q, 0) + ifnull(mv.before, 0) as "
                "opening, ifnull(op.q, 0) + ifnull(mv.upto, 0) as closing, ifnull(mv.rct, 0) as "
-               "rct, ifnull(mv.isu, 0) as isu from m.PrdMst p left join op on op.PrdId = p.PrdId "
-               "left join mv on mv.PrdId = p.PrdId where p.NewId = :new group by p.PrdId), ")
-        .arg(rec, iss);
+               "rct, ifnull(mv.isu, 0) as isu, ifnull(mv.movedIn, 0) as movedIn, "
+               "ifnull(mv.movedOut, 0) as movedOut from m.PrdMst p left join op on op.PrdId = "
+               "p.PrdId left join mv on mv.PrdId = p.PrdId where p.NewId = :new group by "
+               "p.PrdId), ")
+        .arg(rec, iss, trnRec, trnIss);
 }
 
-// The rate of the latest line of the kinds up to :toNext, per product.
-inline QString LatestRateCte(const char* name, const char* kinds) {
+// Why a report that reads the latest rates is faster than its direct.
+inline const QString kLatestRatesNote = QStringLiteral(
+    "the program walks the lines newest first along the date index and keeps each product's "
+    "first; one statement groups the year's purchase and sale lines by product, a sort, to find "
+    "each product's latest");
+
+// The rate of the latest line of the kinds up to :toNext, per product: the
+// line of each product's greatest (date, bill, line) key, which the grouping
+// keeps beside its max(); numbering the lines of each product by that order
+// sorts every line of the kinds first and takes twice as long.
+inline QString LatestLinesSql(const QString& columns, const QString& kinds) {
     return QStringLiteral(
-               "%1 as materialized (Select PrdId, max(Rate) as Rate from (Select d.PrdId, d.Rate, "
-               "row_number() over (partition by d.PrdId order by s.DocDate desc, s.SPId desc, "
-               "d.SPDetId desc) as k from y.SP s join y.SPDet d on d.SPId = s.SPId where s.NewId "
-               "= :new and s.OldId = :old and s.DocDate < :toNext and s.DocId in (%2)) where k = "
-               "1 group by PrdId), ")
-        .arg(QLatin1String(name), QLatin1String(kinds));
+               "Select d.PrdId, %1, max(printf('%-19s%012d%012d', s.DocDate, s.SPId, "
+               "d.SPDetId)) from y.SP s join y.SPDet d on d.SPId = s.SPId where s.NewId = :new "
+               "and s.OldId = :old and s.DocDate < :toNext and s.DocId in (%2) group by d.PrdId")
+        .arg(columns, kinds);
+}
+
+inline QString LatestRateCte(const char* name, const char* kinds) {
+    return QStringLiteral("%1 as materialized (%2), ")
+        .arg(QLatin1String(name),
+             LatestLinesSql(QStringLiteral("d.Rate as Rate"), QLatin1String(kinds)));
 }
 
 // The first opening-stock row's rate, and that of the first row entered as
@@ -208,35 +232,27 @@ inline QString DirectStkPosSql() {
 }
 
 inline QString DirectTempTbl1Sql(bool valuation, bool nonMoving) {
-    const QString rec = core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("REC"), false));
-    const QString iss = core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("ISS"), false));
     return QStringLiteral("With ") + StockCtes() + OpeningRateCtes() +
            LatestRateCte("lp", valuation ? kPurchaseKindsWithCarried : kPurchaseKinds) +
            (valuation ? LatestRateCte("l147", "147") : QString()) +
            QStringLiteral(
-               "moved as materialized (Select f2.PrdId, Sum(Case when f1.DocId in (%1) then "
-               "f2.Qty end) as rct, Sum(Case when f1.DocId in (%2) then f2.Qty end) as isu from "
-               "y.SF1 f1 join y.SF2 f2 on f2.SF1Id = f1.SF1Id where f1.NewId = :new and f1.OldId "
-               "= :old and f1.DocDate >= :from and f1.DocDate < :toNext group by f2.PrdId) "
-               "Insert into TempTbl1 (TempTbl1Id, PrdGrpId, PrdId, BalQty, Rate, totQty) Select "
-               ":run, p.PrdGrpId, p.PrdId, %3, %4, %5 from m.PrdMst p join stock st on st.PrdId "
-               "= p.PrdId left join moved mo on mo.PrdId = p.PrdId%6 where p.NewId = :new%7 "
-               "order by p.PrdName")
-               .arg(rec, iss,
-                    nonMoving ? QStringLiteral("st.opening") : QStringLiteral("st.closing"),
+               "x as (Select 1) Insert into TempTbl1 (TempTbl1Id, PrdGrpId, PrdId, BalQty, Rate, "
+               "totQty) Select :run, p.PrdGrpId, p.PrdId, %1, %2, %3 from m.PrdMst p join stock "
+               "st on st.PrdId = p.PrdId%4 where p.NewId = :new%5 order by p.PrdName")
+               .arg(nonMoving ? QStringLiteral("st.opening") : QStringLiteral("st.closing"),
                     LastPurchaseRateSql(valuation),
-                    valuation || nonMoving
-                        ? QStringLiteral("0")
-                        : QStringLiteral("ifnull(mo.rct, 0) + ifnull(mo.isu, 0)"),
+                    valuation || nonMoving ? QStringLiteral("0")
+                                           : QStringLiteral("st.movedIn + st.movedOut"),
                     RateJoins(valuation),
-                    nonMoving
-                        ? QStringLiteral(" and ifnull(mo.rct, 0) = 0 and ifnull(mo.isu, 0) = 0")
-                        : QString());
+                    nonMoving ? QStringLiteral(" and st.movedIn = 0 and st.movedOut = 0")
+                              : QString());
 }
 
 // The profit rows of one main group (:main) over the period: the opening at
 // the opening-stock rate and the purchase and sale lines with their signed
-// values, or the sale lines with their landed rate and unit cost.
+// values, or the sale lines with their landed rate and unit cost. The group's
+// lines and opening rows are read through the product indexes, as the stock
+// ledger's direct reads them.
 inline QString DirectPrdPrftSql(bool sales) {
     const QString type = stock_ledger_bench::DocTypeCase(QStringLiteral("l.DocId"));
     const QString rec = core::SqlIdList(core::kStkRecDocIds);
@@ -248,7 +264,7 @@ inline QString DirectPrdPrftSql(bool sales) {
         "ifnull(s.STaxRate, 0) / 100 + ifnull(s.AddOthRate, 0) / 100)) * (1 - "
         "ifnull(s.LessOthRate, 0) / 100) * (1 + ifnull(s.TOTRate, 0) / 100) from y.MdlsDefM m "
         "join y.SP s on s.SPId = m.MdlFrTrnId join y.SPDet d on d.SPId = s.SPId where m.EngnId "
-        "= 2 and m.MdlId = 2 and m.EngnFrTrnId = l.SF1Id and d.PrdId = l.PrdId order by "
+        "= 2 and m.MdlId = 2 and m.EngnFrTrnId = l.SF1Id and +d.PrdId = l.PrdId order by "
         "d.SPDetId desc limit 1)");
     return QStringLiteral(
                "With prods as materialized (Select p.PrdId, upper(trim(p.PrdName)) as name, "
@@ -258,11 +274,12 @@ inline QString DirectPrdPrftSql(bool sales) {
                "m.UnitMst u on u.UnitId = p.PrdUnit1Id where p.NewId = :new and g.PrdGrpMnId = "
                ":main), "
                "op as materialized (Select PrdId, Sum(Qty) as q from y.OpStk where NewId = :new "
-               "and OldId = :old group by PrdId), "
+               "and OldId = :old and PrdId in (Select PrdId from prods) group by PrdId), "
                "before as materialized (Select f2.PrdId, Sum(case when f1.DocId in (%1) then "
-               "f2.Qty when f1.DocId in (%2) then -f2.Qty end) as q from y.SF1 f1 join y.SF2 f2 "
-               "on f2.SF1Id = f1.SF1Id where f1.NewId = :new and f1.OldId = :old and f1.DocDate "
-               ">= :yearStart and f1.DocDate < :from group by f2.PrdId), "
+               "f2.Qty when f1.DocId in (%2) then -f2.Qty end) as q from prods pp cross join "
+               "y.SF2 f2 on f2.PrdId = pp.PrdId cross join y.SF1 f1 on f1.SF1Id = f2.SF1Id where "
+               "f1.NewId = :new and f1.OldId = :old and f1.DocDate >= :yearStart and f1.DocDate "
+               "< :from group by f2.PrdId), "
                "opening as materialized (Select p.PrdId, ifnull(op.q, 0) + ifnull(b.q, 0) as q "
                "from prods p left join op on op.PrdId = p.PrdId left join before b on b.PrdId = "
                "p.PrdId), ")
@@ -276,11 +293,11 @@ inline QString DirectPrdPrftSql(bool sales) {
                "d.DocIdDef), "
                "lines as (Select f2.PrdId, f1.DocDate, ifnull(f1.DocPrefix, '') || ' ' || "
                "ifnull(f1.DocNo, '') as DocNo, f1.DocId, f1.PartyId, f2.Qty, f2.Rate, f2.UnitId, "
-               "f1.SF1Id, f2.SF2Id, dir.d, %1 as DocType from y.SF1 f1 join y.SF2 f2 on "
-               "f2.SF1Id = f1.SF1Id left join dir on dir.DocId = f1.DocId where f1.NewId = :new "
-               "and f1.OldId = :old and f1.DocDate >= :from and f1.DocDate < :toNext and "
-               "f1.DocId <> 147 and f2.PrdId in (Select PrdId from prods)), ")
-               .arg(QString(type).replace(QStringLiteral("l.DocId"), QStringLiteral("f1.DocId"))) +
+               "f1.SF1Id, f2.SF2Id, dir.d, %1 as DocType from %2 left join dir on dir.DocId = "
+               "f1.DocId where f1.NewId = :new and f1.OldId = :old and f1.DocDate >= :from and "
+               "f1.DocDate < :toNext and f1.DocId <> 147), ")
+               .arg(QString(type).replace(QStringLiteral("l.DocId"), QStringLiteral("f1.DocId")),
+                    stock_ledger_bench::kPartyLines) +
            (sales ? QStringLiteral(
                         "ledger as (Select l.PrdId, 1 as part, l.DocDate, l.DocNo, l.DocType, "
                         "ifnull(a.ActName, '') as PartyName, ifnull(o.q, 0) as OpQty, l.Qty as "
@@ -371,7 +388,8 @@ inline bool BenchStockReports(const QString& work, int runs) {
                                      DirectTempTbl1Sql(true, false), tblRead, posValues,
                                      [&](qint32 old) {
                                          return RunStkVal({to, 0, RateBasis::LastPurchase}, old);
-                                     }},
+                                     },
+                                     kLatestRatesNote},
                                     runs, nullptr);
     const bool fastOk = BenchCaseRun(
         work,

@@ -151,27 +151,31 @@ double GetPrdStk(const QDate& fromDate, const QDate& toDate, qint32 prdId, const
 
 db::Result GetPrdStks(const QDate& toDate, const QString& cn, qint16 newId, qint16 oldId,
                       QHash<qint32, double>* stocks) {
-    static const QString sql =
+    // The lines through the (PrdId, SF1Id, Qty) index of SF2, each header
+    // found by its key: they come grouped by product with no sort, where
+    // read by date every line of the year is sorted by product first. The
+    // opening stock is added after.
+    static const QString linesSql =
         QStringLiteral(
-            "Select PrdId, Sum(Q) from ("
-            "Select PrdId, Qty as Q from OpStk where NewId = ? and OldId = ? "
-            "union all "
-            "Select SF2.PrdId, Case when SF1.DocId in (%1) then SF2.Qty else -SF2.Qty end "
-            "from SF1 cross join SF2 "
-            "where SF1.NewId = ? and SF1.OldId = ? and SF1.DocDate >= ? and SF1.DocDate < ? "
-            "and SF2.SF1Id = SF1.SF1Id and SF1.DocId in (%1, %2)"
-            ") group by PrdId")
+            "Select SF2.PrdId, Sum(Case when SF1.DocId in (%1) then SF2.Qty else -SF2.Qty end) "
+            "from SF2 cross join SF1 where SF1.SF1Id = SF2.SF1Id and SF1.NewId = ? and "
+            "SF1.OldId = ? and SF1.DocDate >= ? and SF1.DocDate < ? and SF1.DocId in (%1, %2) "
+            "group by SF2.PrdId")
             .arg(SqlIdList(kStkRecDocIds), SqlIdList(kStkIssDocIds));
+    static const QString openingSql = QStringLiteral(
+        "Select PrdId, Sum(Qty) from OpStk where NewId = ? and OldId = ? group by PrdId");
     stocks->clear();
     QSqlQuery query;
-    const db::Result read =
-        db::select(cn, sql,
-                   {newId, oldId, newId, oldId, platform::vb::StoredDate(ctx().dtYrStart),
-                    platform::vb::StoredDate(toDate.addDays(1))},
-                   &query);
-    if (!read) return read;
-    while (query.next())
+    db::Result read = db::select(cn, linesSql,
+                                 {newId, oldId, platform::vb::StoredDate(ctx().dtYrStart),
+                                  platform::vb::StoredDate(toDate.addDays(1))},
+                                 &query);
+    while (read && query.next())
         stocks->insert(static_cast<qint32>(NumVal(query.value(0))), NumVal(query.value(1)));
+    if (read) read = db::select(cn, openingSql, {newId, oldId}, &query);
+    while (read && query.next())
+        (*stocks)[static_cast<qint32>(NumVal(query.value(0)))] += NumVal(query.value(1));
+    if (!read) stocks->clear();
     return read;
 }
 

@@ -111,10 +111,12 @@ db::Result PeriodProducts(const QDate& from, const QDate& to, qint16 newId, qint
     products->clear();
     // A span of days at a time through the date index, each a step: the
     // year's lines at once would be sorted whole before the first product.
+    // The products are told apart here rather than by DISTINCT, which would
+    // put every line of the span into a sorted tree of its own first.
     constexpr int kSpans = 40;
     db::RowStatement statement(
         QString::fromLatin1(db::cnYear),
-        QStringLiteral("SELECT DISTINCT SPDet.PrdId FROM SP JOIN SPDet ON SPDet.SPId = SP.SPId "
+        QStringLiteral("SELECT SPDet.PrdId FROM SP JOIN SPDet ON SPDet.SPId = SP.SPId "
                        "WHERE SP.NewId = ? AND SP.OldId = ? AND SP.DocDate >= ? AND SP.DocDate < ? "
                        "AND SPDet.PrdId IS NOT NULL"));
     if (!statement.prepared()) return statement.prepared();
