@@ -46,9 +46,6 @@ constexpr OpenFault kOpenFaults[] = {
     {"FrmPhysStk", "tab", "Tab never reaches CmdSearch"},
     {"FrmOpStkTP", "tab", "Tab never reaches CmdSearch and cmdSrch"},
     {"FrmMatConv", "tab", "Tab ends at CmdCancel before the prefix, New, Search and Close"},
-    {"FrmSalCounterTP", "backtab",
-     "Shift+Tab passes the customer list, which Tab reaches, on the bills whose code box "
-     "passes it over"},
     {"RptConBillPrn", "letters", "a letter it lacks moves the keyboard to TxtDocNoFr"},
 };
 
