@@ -177,7 +177,8 @@ TEST_F(CounterDialogs, TheBillWiseAdjustmentByKeys) {
     auto* bill = openByMenu<FrmSalCounterTP>("mnuSal2Inv2");
     ASSERT_NE(bill, nullptr);
     Click(bill->cmbAct);
-    TypeText(QStringLiteral("Zed"));
+    // One letter: the list's search by letters typed is timed.
+    TypeText(QStringLiteral("Z"));
     PressKey(Qt::Key_Return);
     ASSERT_EQ(bill->cmbAct->currentText(), party);
     clickCell(bill->Fg, 1, sales::colRetlCode);
