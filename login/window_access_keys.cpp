@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include "platform/ui/enter_tab.h"
+
 namespace login {
 
 namespace {
@@ -84,6 +86,19 @@ void giveShortcutFocus(QWidget* w) {
     if (w && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::ShortcutFocusReason);
 }
 
+// Gives the button the keyboard as its access key does; false when the box
+// left for it refused what was typed there: its check takes the keyboard back
+// once the move is over (done here at once), and the button is not pressed,
+// as the box keeps the keyboard and the work goes on there.
+bool keyboardReaches(const QPointer<QAbstractButton>& button) {
+    if (!button) return false;
+    QWidget* from = platform::ControlOf(button->window()->focusWidget());
+    giveShortcutFocus(button);
+    if (!button || !from || from == button || button->focusPolicy() == Qt::NoFocus) return button;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    return button && platform::ControlOf(button->window()->focusWidget()) != from;
+}
+
 // A group box gives the focus to its chosen option, else to its first
 // control in the tab order.
 void focusFirstControlOf(QGroupBox* box) {
@@ -103,10 +118,10 @@ void pressAccessTarget(const AccessTarget& target, bool shared) {
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(target.control)) {
-        QPointer<QWidget> buddy = label->buddy();
-        giveShortcutFocus(buddy);
-        if (auto* button = qobject_cast<QAbstractButton*>(buddy.data()); button && !shared)
-            button->click();
+        QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(label->buddy());
+        if (!button) return giveShortcutFocus(label->buddy());
+        if (shared) return giveShortcutFocus(button);
+        if (keyboardReaches(button)) button->click();
         return;
     }
     if (auto* box = qobject_cast<QGroupBox*>(target.control)) {
@@ -119,9 +134,9 @@ void pressAccessTarget(const AccessTarget& target, bool shared) {
         return;
     }
     QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(target.control);
-    giveShortcutFocus(button);
+    if (shared) return giveShortcutFocus(button);
     // Leaving the box that had the focus may have closed the window.
-    if (button && !shared) button->click();
+    if (keyboardReaches(button)) button->click();
 }
 
 bool holdsAccessFocus(const AccessTarget& target, const QWidget* focused) {

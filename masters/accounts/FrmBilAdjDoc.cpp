@@ -14,7 +14,6 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
-#include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 
@@ -139,7 +138,10 @@ void FrmBilAdjDoc::buildControls() {
     widenToText(lblAcc);
     keepRightOf(lblAcc, lblAccount);
 
-    platform::SetTag(Fg, QStringLiteral("NOENTER"));
+    // Enter in the lines moves one cell on and then leaves them, as from
+    // any box, towards "Save & Close"; "Auto Adjust" on the way would spread
+    // the amount over the typed adjustments unasked: Tab and Alt+A reach it.
+    platform::PassOverByEnter(CmdAdjust);
     platform::MarkCurrentCell(Fg);
     Fg->installEventFilter(this);
     txtGrid->setAmountOnly(true);
@@ -395,7 +397,8 @@ bool FrmBilAdjDoc::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Enter moves one cell right (and back to the first column from the
-// adjusted amount); while everything stays on account nothing else edits;
+// adjusted amount) before the window moves on from the lines; while
+// everything stays on account nothing else edits;
 // a typed key on the adjusted amount opens the editor.
 bool FrmBilAdjDoc::Fg_KeyPress(QKeyEvent* key) {
     if (isEnter(key)) {

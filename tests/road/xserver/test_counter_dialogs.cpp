@@ -1,7 +1,8 @@
 // The dialogs the cash bill gives keys to, met as the cashier meets them:
 // the payment (F11), the pack quantities (F5 on a line's quantity), the
-// product search (F3 on a line's name), the new customer (Alt+W) and the
-// sales return (Alt+U). Each is swept by keys while open (Tab and
+// product search (F3 on a line's name), the new customer (Alt+W), the
+// sales return (Alt+U) and the bill-wise adjustment (a credit invoice's
+// save). Each is swept by keys while open (Tab and
 // Shift+Tab go round it, Enter from its first box reaches its Ok or Save
 // opening nothing else); once it closes, the keyboard is back in the bill's
 // line grid on the cell it left, so that the next scan makes the next line
@@ -150,6 +151,68 @@ TEST_F(CounterDialogs, TheCustomerAndReturnWindowsGiveTheKeyboardBack) {
         if (HasFatalFailure()) return;
         if (focusedControl() != bill->Fg) clickCell(bill->Fg, bill->Fg->Row(), sales::colRetlCode);
     }
+}
+
+// A credit invoice to a party that keeps bill-wise accounts, saved by its
+// Alt+S: the bill-wise adjustment opens inside the save and is swept while
+// open (its Enter from the lines comes to "Save & Close", passing "Auto
+// Adjust", which would spread the amount unasked), its letters then.
+TEST_F(CounterDialogs, TheBillWiseAdjustmentByKeys) {
+    namespace db = platform::db;
+    const QString party = QStringLiteral("Zed Traders");
+    const qint32 actId = qMax(
+        31, core::GetScalar(db::cnMst, "Select coalesce(Max(ActId), 0) + 1 from ActMst").toInt());
+    // Group 4, the sundry debtors, keeps bill-wise accounts.
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into ActMst (ActId, NewId, OldId, ActName, ActType, ActGrpId, "
+                         "ActUsrCode1, ActUsrCode2, Mstts, LocId) values (?, ?, 0, ?, '', 4, '', "
+                         "0, 1, 0)",
+                         {actId, core::ctx().intNewId, party}));
+    // An amount he paid in advance, open for the invoice to settle.
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
+                         "DocDate, File1Id, GrpId, ActId, ActEffect, DocAmt) values (1, ?, ?, 0, "
+                         "1, '', 1, '2011-02-01', 0, 4, ?, '2', 100)",
+                         {core::ctx().intNewId, core::ctx().intOldId, actId}));
+    auto* bill = openByMenu<FrmSalCounterTP>("mnuSal2Inv2");
+    ASSERT_NE(bill, nullptr);
+    Click(bill->cmbAct);
+    // One letter: the list's search by letters typed is timed.
+    TypeText(QStringLiteral("Z"));
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(bill->cmbAct->currentText(), party);
+    clickCell(bill->Fg, 1, sales::colRetlCode);
+    Scan(CodeOf(0));
+    ASSERT_EQ(bill->Fg->TextMatrix(1, sales::colRetlCode), CodeOf(0));
+    boxes->clear();
+    bool played = false;
+    boxes->playNextDialog([&](QWidget* dialog) {
+        played = true;
+        SCOPED_TRACE(dialog->windowTitle().toStdString() + " (" + nameOf(dialog) + ")");
+        WindowSweep sweep(dialog, window.get(), boxes.get());
+        sweep.expectTabGoesRound(false);
+        sweep.expectTabGoesRound(true);
+        auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("CmdSaveClose"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(sweep.okOrSave(), ok);
+        sweep.expectEnterReachesOk(ok);
+        EXPECT_TRUE(sweep.stoppedBy().isEmpty()) << sweep.stoppedBy().join(" / ").toStdString();
+        // The letters in the amount adjusted against the advance, typed.
+        auto* grid = dialog->findChild<platform::FlexGrid*>(QStringLiteral("Fg"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->Rows(), 2);
+        clickCell(grid, 1, 6);
+        TypeText(QStringLiteral("5"));
+        auto* amount = dialog->findChild<QLineEdit*>(QStringLiteral("txtGrid"));
+        ASSERT_TRUE(amount && amount->isVisible());
+        sweep.expectLackingLettersTypeNothing();
+        sweep.expectAccessKeysPress();
+    });
+    PressKey(Qt::Key_S, Qt::AltModifier);
+    boxes->playNextDialog(nullptr);
+    ASSERT_TRUE(played) << "no dialog opened:" << boxes->report();
+    EXPECT_FALSE(boxes->anyStuck()) << boxes->report();
+    boxes->clear();
 }
 
 }  // namespace

@@ -54,11 +54,24 @@ class LeaveBoxes : public RoadShop {
         for (int i = 0; i < 3 && menuOpen(); ++i) PressKey(Qt::Key_Escape);
     }
 
+    // The screen's own button that Alt and the letter presses; null when a
+    // menu takes the letter.
+    static QAbstractButton* ownButton(QWidget* screen, Qt::Key letter) {
+        const QKeySequence key(QKeyCombination(Qt::AltModifier, letter));
+        for (auto* button : screen->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled() &&
+                QKeySequence::mnemonic(button->text()) == key)
+                return button;
+        return nullptr;
+    }
+
     // The box of the screen holding the code, a menu opened from it each
     // way in turn: the menu is no leaving of the box, so no box is asked
     // while it opens and the keyboard is back in the box once the menus are
     // escaped; Tab then leaves it, and the check asks once, keeping the
-    // keyboard in the box.
+    // keyboard in the box. A letter the screen's own button has leaves the
+    // box for the button: the check asks once, the keyboard stays in the
+    // box and the button is not pressed.
     void expectOneBoxAndTheKeyboardBack(QWidget* screen, const char* boxName,
                                         const std::function<void()>& intoBox, const QString& text) {
         ASSERT_NE(screen, nullptr);
@@ -71,6 +84,22 @@ class LeaveBoxes : public RoadShop {
             ASSERT_EQ(focusedControl(), box) << "the keyboard is on " << nameOf(focusedControl());
             TypeText(QStringLiteral("zz"));
             boxes->clear();
+            if (QAbstractButton* own =
+                    leaving.letter ? ownButton(screen, leaving.letter) : nullptr) {
+                int presses = 0;
+                const QMetaObject::Connection counting =
+                    QObject::connect(own, &QAbstractButton::clicked, [&presses] { ++presses; });
+                PressKey(leaving.letter, Qt::AltModifier);
+                Settle();
+                QObject::disconnect(counting);
+                EXPECT_EQ(boxes->texts(), QStringList{text}) << boxes->report();
+                EXPECT_EQ(presses, 0) << nameOf(own) << " was pressed";
+                EXPECT_EQ(activeScreen(), screen);
+                EXPECT_EQ(focusedControl(), box)
+                    << "after the check the keyboard went to " << nameOf(focusedControl());
+                boxes->clear();
+                continue;
+            }
             if (leaving.letter) {
                 PressKey(leaving.letter, Qt::AltModifier);
             } else {
@@ -95,10 +124,9 @@ class LeaveBoxes : public RoadShop {
     }
 };
 
-// The point of sale's salesman, reached by its caption's Alt+M.
+// The point of sale's salesman, reached by its caption's Alt+M. Its "Sales
+// Ret&urn" takes Alt+U before the Utilities menu.
 TEST_F(LeaveBoxes, ThePointOfSalesSalesmanAsksOnceWhenLeftForAMenu) {
-    GTEST_SKIP() << "open fault: after its refusal the point of sale's salesman code hands the "
-                    "keyboard on to the salesman list (a window no menu opens)";
     QWidget* pos = openByName(QStringLiteral("FrmVXPOS"));
     expectOneBoxAndTheKeyboardBack(
         pos, "txtSalCode", [] { PressKey(Qt::Key_M, Qt::AltModifier); },

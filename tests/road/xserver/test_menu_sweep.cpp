@@ -33,27 +33,6 @@ namespace {
 
 constexpr int kParts = 4;
 
-// The checks a window is not yet held to, with why: faults the sweep found
-// that are still open. Each is printed as left out, so that it is seen.
-struct OpenFault {
-    const char* window;  // the screen's class
-    const char* check;   // "tab", "backtab" or "letters"
-    const char* why;
-};
-
-constexpr OpenFault kOpenFaults[] = {
-    {"FrmSalCounterTP", "backtab",
-     "Shift+Tab passes the customer list, which Tab reaches, on the bills whose code box "
-     "passes it over"},
-};
-
-const OpenFault* openFault(const QWidget* root, const char* check) {
-    const QString name = QString::fromLatin1(root->metaObject()->className()).section(':', -1);
-    for (const OpenFault& fault : kOpenFaults)
-        if (name == QLatin1String(fault.window) && qstrcmp(fault.check, check) == 0) return &fault;
-    return nullptr;
-}
-
 // An item of the menus and the menus above it, from the bar down.
 struct MenuWindow {
     QAction* item = nullptr;
@@ -161,22 +140,15 @@ class MenuSweep : public RoadShop, public ::testing::WithParamInterface<int> {
         }
         QString note = path + QStringLiteral(": swept") +
                        (started ? QStringLiteral(" on a new document") : QString());
-        const auto held = [&](const char* check) {
-            const OpenFault* fault = openFault(root, check);
-            if (fault)
-                notes << path + QStringLiteral(": left out of the ") + check +
-                             QStringLiteral(" check, an open fault: ") + fault->why;
-            return !fault;
-        };
-        if (held("tab")) keys.expectTabGoesRound(false);
-        if (held("backtab")) keys.expectTabGoesRound(true);
+        keys.expectTabGoesRound(false);
+        keys.expectTabGoesRound(true);
         if (QAbstractButton* ok = keys.okOrSave()) {
             keys.expectEnterReachesOk(ok);
             note += QStringLiteral(", Enter to \"") + PlainText(ok->text()) + '"';
         } else {
             note += QStringLiteral(", no Ok or Save for Enter to reach");
         }
-        if (held("letters")) keys.expectLackingLettersTypeNothing();
+        keys.expectLackingLettersTypeNothing();
         keys.expectAccessKeysPress();
         if (!keys.stoppedBy().isEmpty())
             note += QStringLiteral("; walks ended by the window's own rule: ") +

@@ -123,10 +123,11 @@ QList<QWidget*> WindowSweep::keyControls() const {
     int steps = 0;
     for (QWidget* w = root_->nextInFocusChain(); w && w != root_ && ++steps < kFocusChainLimit;
          w = w->nextInFocusChain()) {
-        if (!root_->isAncestorOf(w) || !w->isVisibleTo(root_) || !w->isEnabled() ||
-            !(w->focusPolicy() & Qt::TabFocus))
-            continue;
+        if (!root_->isAncestorOf(w) || !w->isVisibleTo(root_) || !w->isEnabled()) continue;
+        // A list's edit counts as the list does: out of the Tab order with it.
         QWidget* control = platform::ControlOf(w->focusProxy() ? w->focusProxy() : w);
+        if (!(control->focusPolicy() & Qt::TabFocus) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
         if (!controls.contains(control)) controls << control;
     }
     return controls;
@@ -196,7 +197,10 @@ void WindowSweep::expectTabGoesRound(bool backwards) {
     SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
     if (!walkStarts()) return;
     QWidget* first = RoadShop::focusedControl();
-    const QList<QWidget*> controls = keyControls();
+    // Both ways go round the controls the window had as the first began: a
+    // control one way reaches, the other reaches too.
+    if (roundControls_.isEmpty()) roundControls_ = keyControls();
+    const QList<QWidget*> controls = roundControls_;
     const int seen = int(boxes_->seen().size());
     QList<QWidget*> path;
     const FocusRecorder entered(root_);

@@ -66,6 +66,7 @@ class WindowSweep {
     QWidget* main_;
     QStringList stoppedBy_;
     QList<QWidget*> passedOver_;
+    QList<QWidget*> roundControls_;
     BoxWatch* boxes_;
 };
 
