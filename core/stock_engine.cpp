@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <cmath>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
@@ -149,6 +150,13 @@ double GetPrdStk(const QDate& fromDate, const QDate& toDate, qint32 prdId, const
     return stock;
 }
 
+// A sum of quantities in tenths and hundredths lands a binary digit off its
+// decimal, on one side or the other by the order it was added in; a stock
+// compared with a minimum level must be the decimal itself.
+static double WithoutSumNoise(double stock) {
+    return std::round(stock * 1e6) / 1e6;
+}
+
 db::Result GetPrdStks(const QDate& toDate, const QString& cn, qint16 newId, qint16 oldId,
                       QHash<qint32, double>* stocks) {
     // The lines through the (PrdId, SF1Id, Qty) index of SF2, each header
@@ -176,6 +184,7 @@ db::Result GetPrdStks(const QDate& toDate, const QString& cn, qint16 newId, qint
     while (read && query.next())
         (*stocks)[static_cast<qint32>(NumVal(query.value(0)))] += NumVal(query.value(1));
     if (!read) stocks->clear();
+    for (double& stock : *stocks) stock = WithoutSumNoise(stock);
     return read;
 }
 

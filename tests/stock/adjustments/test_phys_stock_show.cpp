@@ -126,6 +126,20 @@ TEST_F(PhysStkShow, SetWiseStockEqualsProductStock) {
     }
 }
 
+// Tenths and hundredths added in any order give the decimal itself, which a
+// minimum level of the same figure equals: 7.7 + 2.1 - 0.6 + 0.1 + 0.04.
+TEST_F(PhysStkShow, AStockOfFractionsIsItsDecimal) {
+    const qint32 tape = x.addProduct(QStringLiteral("TAPE"));
+    x.f.addOpeningStock(tape, 7.7, 1);
+    x.f.addMovement(83, "2024-05-01", tape, 2.1);
+    x.f.addMovement(82, "2024-05-02", tape, 0.6);
+    x.f.addMovement(83, "2024-05-03", tape, 0.1);
+    x.f.addMovement(83, "2024-05-04", tape, 0.04);
+    QHash<qint32, double> stocks;
+    ASSERT_TRUE(core::GetPrdStks(kCountDay, db::cnYear, x.f.newId, x.f.oldId, &stocks));
+    EXPECT_EQ(stocks.value(tape), 9.34);
+}
+
 TEST_F(PhysStkShow, TakenDatesOfTheCompanyAndYearOnce) {
     QList<QDate> dates;
     ASSERT_TRUE(ReadPhysDates(x.f.newId, x.f.oldId, &dates));
