@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include "platform/db.h"
+#include "platform/statement_cache.h"
 
 namespace bench {
 
@@ -54,10 +55,12 @@ inline QList<ModelRow> LastRowsOf(const QString& cn, const QString& table, int c
     const ModelRow last = LastRowOf(cn, table, where);
     if (!last.ok()) return rows;
     QSqlQuery q(platform::db::database(cn));
+    // Ordered by the key outside: a subquery's rows have no rowid.
     if (!q.exec(QStringLiteral("Select * from (Select * from %1%2 order by rowid desc limit %3) "
-                               "order by rowid")
+                               "order by %4")
                     .arg(table, where.isEmpty() ? QString() : QStringLiteral(" where ") + where)
-                    .arg(count)))
+                    .arg(count)
+                    .arg(last.key)))
         return rows;
     while (q.next()) {
         ModelRow m{cn, table, last.key, last.columns, {}};
@@ -67,8 +70,9 @@ inline QList<ModelRow> LastRowsOf(const QString& cn, const QString& table, int c
     return rows;
 }
 
-// Writes rows like the model by one prepared statement, each with the
-// values given by column name in place of the model's.
+// Writes rows like the model by one statement, prepared once and kept (as
+// a save keeps its own), each with the values given by column name in place
+// of the model's.
 class ModelInsert {
   public:
     explicit ModelInsert(const ModelRow& model) : model_(model) {
@@ -77,23 +81,92 @@ class ModelInsert {
             marks << QStringLiteral("?");
             index_.insert(model.columns[c], c);
         }
-        query_ = platform::db::prepare(model.cn,
-                                       QStringLiteral("Insert into %1 (%2) values (%3)")
-                                           .arg(model.table, model.columns.join(QLatin1Char(',')),
-                                                marks.join(QLatin1Char(','))));
+        sql_ = QStringLiteral("Insert into %1 (%2) values (%3)")
+                   .arg(model.table, model.columns.join(QLatin1Char(',')),
+                        marks.join(QLatin1Char(',')));
     }
 
     platform::db::Result write(const QVariantHash& given) {
         QVariantList values = model_.values;
         for (auto it = given.cbegin(); it != given.cend(); ++it)
             if (const int c = index_.value(it.key(), -1); c >= 0) values[c] = it.value();
-        return platform::db::exec(query_, values);
+        return platform::db::execCached(model_.cn, sql_, values);
     }
 
   private:
     ModelRow model_;
     QHash<QString, int> index_;
-    QSqlQuery query_;
+    QString sql_;
 };
+
+// The models of a document's rows a first save left: its header, stock
+// header, line, stock line and posting header, its posting's lines and its
+// two links, each of those in the order written.
+struct DocumentModels {
+    ModelRow sp, sf1, line, stock, posting;
+    QList<ModelRow> postingLines, links;
+};
+
+inline DocumentModels KeptDocumentModels(int postingLines) {
+    const QString year = QLatin1String(platform::db::cnYear);
+    return {LastRowOf(year, QStringLiteral("SP")),
+            LastRowOf(year, QStringLiteral("SF1")),
+            LastRowOf(year, QStringLiteral("SPDet")),
+            LastRowOf(year, QStringLiteral("SF2")),
+            LastRowOf(year, QStringLiteral("File1")),
+            LastRowsOf(year, QStringLiteral("File2"), postingLines),
+            LastRowsOf(year, QStringLiteral("MdlsDefM"), 2)};
+}
+
+// The values given, over those of `base`.
+inline QVariantHash With(QVariantHash base, const QVariantHash& given) {
+    for (auto it = given.cbegin(); it != given.cend(); ++it) base.insert(it.key(), it.value());
+    return base;
+}
+
+// A posting line: its account, side ("1" debit, "2" credit) and amount.
+struct Posted {
+    qint32 act;
+    const char* effect;
+    double amt;
+};
+
+// A posting's lines, each like the model of its place (the last model for
+// any line past them), keyed from *key on.
+inline platform::db::Result WritePostingLines(const QList<ModelRow>& models,
+                                              const QList<Posted>& posted, qint64 file1Id,
+                                              const QString& date, qint64* key) {
+    platform::db::Result w;
+    for (int i = 0; w && i < posted.size() && !models.isEmpty(); ++i)
+        w = ModelInsert(models.value(i, models.last()))
+                .write({{"File2Id", (*key)++},
+                        {"File1Id", file1Id},
+                        {"ActId", posted[i].act},
+                        {"ActEffect", posted[i].effect},
+                        {"Amt", posted[i].amt},
+                        {"ChqDate", date}});
+    return w;
+}
+
+// A document's links to its posting (engine 1) and its stock movement
+// (engine 2), in the order of `engines`, each like the model of its place,
+// keyed from *key on.
+inline platform::db::Result WriteLinks(const QList<ModelRow>& models, qint64 spId,
+                                       const QString& date, qint64 file1Id, qint64 sf1Id,
+                                       const QList<int>& engines, qint64* key) {
+    platform::db::Result w;
+    for (int i = 0; w && i < engines.size() && i < models.size(); ++i) {
+        const qint64 target = engines[i] == 1 ? file1Id : sf1Id;
+        w = ModelInsert(models[i]).write({{"MdlDefMId", (*key)++},
+                                          {"MdlFrDate", date},
+                                          {"MdlToDate", date},
+                                          {"MdlFrTrnId", spId},
+                                          {"MdlToTrnId", spId},
+                                          {"EngnId", engines[i]},
+                                          {"EngnFrTrnId", target},
+                                          {"EngnToTrnId", target}});
+    }
+    return w;
+}
 
 }  // namespace bench
