@@ -1185,11 +1185,13 @@ PurchaseModels keptModels(const SaveRows& rows) {
 // The year's largest line serial, of its purchase lines and opening stock.
 qint64 largestSerial() {
     QSqlQuery q(db::database(db::cnYear));
-    q.exec(QStringLiteral(
+    q.prepare(QStringLiteral(
         "Select max(coalesce((Select max(CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER)) "
         "from SPDet), 0), coalesce((Select max(CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS "
-        "INTEGER)) from OpStk), 0))"));
-    return q.next() ? q.value(0).toLongLong() : 0;
+        "INTEGER)) from OpStk where NewId = ? and OldId = ?), 0))"));
+    q.addBindValue(core::ctx().intNewId);
+    q.addBindValue(core::ctx().intOldId);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
 }
 
 // A line's code and serial by the rules' way of making them.
