@@ -250,27 +250,17 @@ inline bool RecordedRun(const Side& side, RunChanges* changes) {
 // of each table are added, changed and removed.
 enum class Compared { ByValue, ByCount };
 
-// A column whose value cannot be the same on both sides (the moment a row
-// was written), left out of the value comparison by name; the line prints
-// it with its reason.
-struct Unmatched {
-    QString table, column, why;
-};
-
 // The rows both sides of a save write, each from the same rows.
 struct RowCheck {
     RunChanges program, bare;
     Compared compared = Compared::ByValue;
-    QList<Unmatched> unmatched;
     bool ran = false;
 };
 
 inline RowCheck CheckRows(const Side& program, const Side& bare,
-                          Compared compared = Compared::ByValue,
-                          const QList<Unmatched>& unmatched = {}) {
+                          Compared compared = Compared::ByValue) {
     RowCheck check;
     check.compared = compared;
-    check.unmatched = unmatched;
     check.ran = RecordedRun(program, &check.program) && RecordedRun(bare, &check.bare);
     return check;
 }
@@ -293,31 +283,9 @@ inline QString ChangesText(const RunChanges& changes, const QStringList& order) 
     return parts.join(QStringLiteral(", "));
 }
 
-// A table's changed rows as compared: the columns left out blanked to "*",
-// sorted.
-inline QStringList ComparedRows(const QString& table, const TableChanges& t,
-                                const QList<Unmatched>& unmatched) {
-    QList<int> left;
-    for (const Unmatched& u : unmatched)
-        if (u.table == table)
-            if (const int c = t.columns.indexOf(QLatin1Char('"') + u.column + QLatin1Char('"'));
-                c >= 0)
-                left << c;
-    if (left.isEmpty()) return t.rows;
-    QStringList rows;
-    for (const QString& row : t.rows) {
-        QStringList values = row.split(kValueMark);
-        for (int c : left)
-            if (c < values.size()) values[c] = QStringLiteral("*");
-        rows << values.join(kValueMark);
-    }
-    rows.sort();
-    return rows;
-}
-
 // A table's digest: its changed rows, all their values, in one hash.
-inline QByteArray TableDigest(const QStringList& rows) {
-    return QCryptographicHash::hash(rows.join(QLatin1Char('\n')).toUtf8(),
+inline QByteArray TableDigest(const TableChanges& t) {
+    return QCryptographicHash::hash(t.rows.join(QLatin1Char('\n')).toUtf8(),
                                     QCryptographicHash::Sha1);
 }
 
@@ -367,28 +335,15 @@ inline QString DifferingChanges(const RowCheck& check) {
     QStringList differ;
     for (const QString& table : tables) {
         const TableChanges a = check.program.value(table), b = check.bare.value(table);
-        const QStringList rowsA = ComparedRows(table, a, check.unmatched),
-                          rowsB = ComparedRows(table, b, check.unmatched);
         const bool sameCounts =
             a.inserted == b.inserted && a.updated == b.updated && a.deleted == b.deleted;
-        if (check.compared == Compared::ByCount ? sameCounts
-                                                : TableDigest(rowsA) == TableDigest(rowsB))
+        if (check.compared == Compared::ByCount ? sameCounts : TableDigest(a) == TableDigest(b))
             continue;
         differ << QStringLiteral("%1 (%2 / %3; %4)")
                       .arg(table, ChangesText({{table, a}}, {}), ChangesText({{table, b}}, {}),
-                           RowsApart(a.columns.isEmpty() ? b.columns : a.columns, rowsA, rowsB));
+                           RowsApart(a.columns.isEmpty() ? b.columns : a.columns, a.rows, b.rows));
     }
     return differ.join(QStringLiteral("; "));
-}
-
-// "value for value", and the columns left out with their reasons.
-inline QString ComparedText(const RowCheck& check) {
-    if (check.compared == Compared::ByCount) return QStringLiteral("by count");
-    QStringList left;
-    for (const Unmatched& u : check.unmatched)
-        left << QStringLiteral("%1.%2, %3").arg(u.table, u.column, u.why);
-    return QStringLiteral("value for value") +
-           (left.isEmpty() ? QString() : QStringLiteral(" but ") + left.join(QStringLiteral("; ")));
 }
 
 // A save beside its bare rows judged: its measure, and the rows a run of
@@ -405,7 +360,8 @@ inline bool JudgeRows(const QString& name, const Verdict& v, const RowCheck& che
                              differ)
                   : QStringLiteral("the rows could not be recorded"));
     std::printf("  rows of a run (+ added, ~ changed, - removed), compared %s: %s\n",
-                qPrintable(ComparedText(check)), qPrintable(ChangesText(check.program, order)));
+                check.compared == Compared::ByValue ? "value for value" : "by count",
+                qPrintable(ChangesText(check.program, order)));
     std::fflush(stdout);
     return holds;
 }
