@@ -3,7 +3,9 @@
 // left in its table is kept as the model, and the bare side writes rows of
 // that kind with every column of the model, the key and the columns that
 // name the bare document or line given anew. So the bare rows are as wide
-// as the save's and differ from them only where a new row must.
+// as the save's and differ from them only where a new row must. A column
+// the model leaves empty and that has no default is not named: the insert
+// leaves it empty as well, without a value bound for it.
 
 #include <QHash>
 #include <QList>
@@ -22,19 +24,23 @@ struct ModelRow {
     QString cn, table, key;  // the connection, the table, its key column
     QStringList columns;
     QVariantList values;
+    QStringList emptyByDefault;  // the columns with no default: empty when not named
     bool ok() const { return !columns.isEmpty(); }
 };
 
 // The last row of the table (the one `where` picks, when given): the model
 // of the rows written bare. Not ok when the table has no such row.
 inline ModelRow LastRowOf(const QString& cn, const QString& table, const QString& where = {}) {
-    ModelRow m{cn, table, {}, {}, {}};
+    ModelRow m{cn, table, {}, {}, {}, {}};
     QSqlQuery q(platform::db::database(cn));
-    if (!q.exec(
-            QStringLiteral("Select name from pragma_table_info('%1') where pk = 1").arg(table)) ||
-        !q.next())
+    if (!q.exec(QStringLiteral("Select name, pk, dflt_value is null from pragma_table_info('%1')")
+                    .arg(table)))
         return m;
-    m.key = q.value(0).toString();
+    while (q.next()) {
+        if (q.value(1).toInt() == 1) m.key = q.value(0).toString();
+        if (q.value(2).toBool()) m.emptyByDefault << q.value(0).toString();
+    }
+    if (m.key.isEmpty()) return m;
     if (!q.exec(QStringLiteral("Select * from %1%2 order by rowid desc limit 1")
                     .arg(table, where.isEmpty() ? QString() : QStringLiteral(" where ") + where)) ||
         !q.next())
@@ -63,7 +69,7 @@ inline QList<ModelRow> LastRowsOf(const QString& cn, const QString& table, int c
                     .arg(last.key)))
         return rows;
     while (q.next()) {
-        ModelRow m{cn, table, last.key, last.columns, {}};
+        ModelRow m{cn, table, last.key, last.columns, {}, last.emptyByDefault};
         for (int c = 0; c < q.record().count(); ++c) m.values << q.value(c);
         rows << m;
     }
@@ -72,30 +78,42 @@ inline QList<ModelRow> LastRowsOf(const QString& cn, const QString& table, int c
 
 // Writes rows like the model by one statement, prepared once and kept (as
 // a save keeps its own), each with the values given by column name in place
-// of the model's.
+// of the model's. The statement names the columns the model fills or has a
+// default for, and those given.
 class ModelInsert {
   public:
     explicit ModelInsert(const ModelRow& model) : model_(model) {
-        QStringList marks;
-        for (int c = 0; c < model.columns.size(); ++c) {
-            marks << QStringLiteral("?");
-            index_.insert(model.columns[c], c);
-        }
-        sql_ = QStringLiteral("Insert into %1 (%2) values (%3)")
-                   .arg(model.table, model.columns.join(QLatin1Char(',')),
-                        marks.join(QLatin1Char(',')));
+        for (int c = 0; c < model.columns.size(); ++c)
+            if (!model.values[c].isNull() || !model.emptyByDefault.contains(model.columns[c]))
+                named_ << c;
+        prepare();
     }
 
     platform::db::Result write(const QVariantHash& given) {
-        QVariantList values = model_.values;
         for (auto it = given.cbegin(); it != given.cend(); ++it)
-            if (const int c = index_.value(it.key(), -1); c >= 0) values[c] = it.value();
+            if (const int c = model_.columns.indexOf(it.key()); c >= 0 && !named_.contains(c)) {
+                named_ << c;
+                prepare();
+            }
+        QVariantList values;
+        values.reserve(named_.size());
+        for (const int c : named_) values << given.value(model_.columns[c], model_.values[c]);
         return platform::db::execCached(model_.cn, sql_, values);
     }
 
   private:
+    void prepare() {
+        QStringList columns, marks;
+        for (const int c : named_) {
+            columns << model_.columns[c];
+            marks << QStringLiteral("?");
+        }
+        sql_ = QStringLiteral("Insert into %1 (%2) values (%3)")
+                   .arg(model_.table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    }
+
     ModelRow model_;
-    QHash<QString, int> index_;
+    QList<int> named_;  // the model's columns the statement names, in order
     QString sql_;
 };
 
