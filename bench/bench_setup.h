@@ -126,6 +126,20 @@ inline qint64 NextYearKey(const char* table, const char* key) {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
+// The next number of the company's year in a series of documents (their
+// kind and prefix), as a save that takes the next free number finds it.
+inline qint64 NextSeriesNo(int docId, const QString& prefix) {
+    QSqlQuery q(platform::db::database(platform::db::cnYear));
+    q.prepare(
+        QStringLiteral("select coalesce(max(DocNo), 0) + 1 from SP where NewId = ? and "
+                       "OldId = ? and DocId = ? and upper(trim(DocPref)) = upper(trim(?))"));
+    q.addBindValue(core::ctx().intNewId);
+    q.addBindValue(core::ctx().intOldId);
+    q.addBindValue(docId);
+    q.addBindValue(prefix);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : 1;
+}
+
 // The next keys of a document's rows that a benchmark writes bare: its
 // header, stock header, posting header, lines, stock lines, posting lines
 // and links. Read inside the bare rows' transaction.

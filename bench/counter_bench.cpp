@@ -21,7 +21,7 @@
 // bill the same way. The exit status also needs each median scan under 10 ms,
 // and the 20-line cash bill's save of the counter, of the POS screen, of the
 // MRP screen and of the retail cash bill within 3 times of its rows written
-// bare, both sides writing the same rows by table.
+// bare, both sides writing the same rows, value for value.
 //
 // The retail purchase screen takes the year's codes as the company's typed
 // codes (style 5) under 10 ms a line, and its save of 100 lines stays within
@@ -29,10 +29,12 @@
 // the bar codes of the year's purchases (style 6) under 10 ms a line, and its
 // save of the same 100 lines under its own rules stays within 3 times too,
 // and so does the purchase with MRP screen's. Every line typed by code must
-// show its code's product, and every save write the rows its bare side does.
+// show its code's product, and every save write the rows its bare side does,
+// value for value.
 //
-// --damage NAME (unknown-code, bill-posting-lines, footer-recalculated) runs
-// the rows of one check on a fault it exists to catch, to see it fail.
+// --damage NAME (unknown-code, bill-posting-lines, footer-recalculated,
+// save-value-wrong) runs the rows of one check on a fault it exists to
+// catch, to see it fail.
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -103,7 +106,8 @@ constexpr int kSalesmanGroup = 23;
 
 // The damages this benchmark runs (see main).
 const QStringList kDamages{QStringLiteral("unknown-code"), QStringLiteral("bill-posting-lines"),
-                           QStringLiteral("footer-recalculated")};
+                           QStringLiteral("footer-recalculated"),
+                           QStringLiteral("save-value-wrong")};
 
 struct Options {
     QString folder;
@@ -568,6 +572,13 @@ CodeEntry medianRetailCodeEntry(QApplication& app, const BuiltYear& year, int ru
 
 }  // namespace
 
+namespace {
+
+using bench::Posted;
+using bench::With;
+
+}  // namespace
+
 // ---- bill save ----
 // The save of a 20-line cash bill (stock, posting, links, incentive rows)
 // against the same rows inserted in one bare transaction: the save must stay
@@ -630,23 +641,33 @@ qint64 nextKey(const QString& table, const QString& key) {
 
 // What a save of the bill writes beside its header, stock header, 20 lines
 // and stock lines and its two links: the lines of its posting, and the
-// salesman's incentive rows on the counter.
+// salesman's incentive rows on the counter; and the figures each row
+// carries beyond its keys, number and date, as the bill states them.
 struct BillRows {
-    int postingLines = 0;
+    QString prefix;
+    QVariantHash header;   // SP
+    QVariantHash line;     // SPDet (its quantity, unit and rate also SF2's)
+    QVariantHash posting;  // File1
+    QList<Posted> posted;  // File2
     bool incentives = false;
     // The customer's points row and the rewrite of its category (MRP).
     bool points = false;
+    // The link to the stock movement written before the posting's (MRP).
+    bool stockLinkFirst = false;
     // The save takes its keys from the year's key counters and moves them
     // on (MRP).
     bool keyCounters = false;
 
     QString text() const {
+        const int postingLines = static_cast<int>(posted.size());
         return QStringLiteral("posting of %1 line%2%3%4")
             .arg(postingLines)
             .arg(QLatin1String(postingLines == 1 ? "" : "s"))
             .arg(QLatin1String(incentives ? ", 20 incentive rows" : ""))
             .arg(QLatin1String(points ? ", the customer's points row and category" : ""))
-            .append(QLatin1String(keyCounters ? ", 7 key counters" : ""));
+            .append(QLatin1String(keyCounters ? ", 7 key counters" : ""))
+            .append(QLatin1String("; the bare rows as wide as the first save's of their kind, "
+                                  "the bill's figures stated"));
     }
 };
 
@@ -654,11 +675,28 @@ struct BillRows {
 const QStringList kBillTables{"SP",    "SF1",      "SPDet", "SF2",    "File1",
                               "File2", "MdlsDefM", "Incen", "SchmPnt"};
 
-// The rows the save writes for the bill, inserted plainly.
-bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
+// The rows of each kind a first save of the bill left (see
+// bench/model_rows.h).
+struct BillModels : bench::DocumentModels {
+    bench::ModelRow incen, points;
+};
+
+BillModels keptBillModels(const BillRows& rows) {
+    BillModels m;
+    static_cast<bench::DocumentModels&>(m) =
+        bench::KeptDocumentModels(static_cast<int>(rows.posted.size()));
+    m.incen = bench::LastRowOf(QLatin1String(db::cnYear), QStringLiteral("Incen"));
+    m.points = bench::LastRowOf(QLatin1String(db::cnCnt), QStringLiteral("SchmPnt"));
+    return m;
+}
+
+// The rows the save writes for the bill, numbered `docNo`, each as wide as
+// the model of its kind.
+bool bareInsert(const sales::BillToSave& b, const BillRows& rows, const BillModels& m,
+                qint64 docNo) {
     db::Transaction transaction(db::cnYear);
     if (!transaction.begun()) return false;
-    const QDate d = b.docDate;
+    const QString d = platform::vb::StoredDate(b.docDate);
     const qint64 spId = nextKey(QStringLiteral("SP"), QStringLiteral("SPId"));
     const qint64 sf1Id = nextKey(QStringLiteral("SF1"), QStringLiteral("SF1Id"));
     const qint64 file1Id = nextKey(QStringLiteral("File1"), QStringLiteral("File1Id"));
@@ -666,54 +704,53 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
     qint64 sf2Id = nextKey(QStringLiteral("SF2"), QStringLiteral("SF2Id"));
     qint64 file2Id = nextKey(QStringLiteral("File2"), QStringLiteral("File2Id"));
     qint64 incenId = nextKey(QStringLiteral("Incen"), QStringLiteral("IncenId"));
-    const qint64 mdlId = nextKey(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"));
-    bool ok = db::exec(db::cnYear,
-                       QStringLiteral("INSERT INTO SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
-                                      "DocDate, PayCash, PayCard, CardName, CardNo, DocRmk, "
-                                      "File1Id) VALUES (?, 'BB', ?, ?, ?, 135, ?, 491, 500, "
-                                      "'BENCH', '4111', '', ?)"),
-                       {spId, spId, core::ctx().intNewId, core::ctx().intOldId,
-                        platform::vb::StoredDate(d), file1Id}) &&
-              db::exec(db::cnYear,
-                       QStringLiteral("INSERT INTO SF1 (SF1Id, DocPrefix, DocNo, DocId, DocDate, "
-                                      "PartyId) VALUES (?, 'BB', ?, 135, ?, 1)"),
-                       {sf1Id, spId, platform::vb::StoredDate(d)}) &&
-              db::exec(db::cnYear,
-                       QStringLiteral("INSERT INTO File1 (File1Id, DocId, DocPref, DocNo, DocDate, "
-                                      "GrpId, ActId, ActEffect, DocAmt) VALUES (?, '135', 'BB', "
-                                      "?, ?, 6, 2, '2', 1000.80)"),
-                       {file1Id, spId, platform::vb::StoredDate(d)});
-    QSqlQuery line = db::prepare(
-        db::cnYear,
-        QStringLiteral("INSERT INTO SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, "
-                       "Rate, MRPRate, ExPUnit) VALUES (?, ?, ?, ?, 2, 1, 25.03, 26, 1)"));
-    QSqlQuery stock = db::prepare(
-        db::cnYear, QStringLiteral("INSERT INTO SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) "
-                                   "VALUES (?, ?, ?, ?, 2, 1, 25.03)"));
-    QSqlQuery incen = db::prepare(
-        db::cnYear, QStringLiteral("INSERT INTO Incen (IncenId, NewId, DocId, DocPref, DocNo, "
-                                   "DocDate, SMANId, PrdId, Qty, ERate, Amt, IncAmt) VALUES (?, ?, "
-                                   "135, 'BB', ?, ?, 1, ?, 2, 25.03, 50.06, 1)"));
+    qint64 mdlId = nextKey(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"));
+    const QVariantHash numbered{{"DocNo", docNo}, {"DocDate", d}};
+    bool ok =
+        bench::ModelInsert(m.sp).write(With(
+            rows.header, With(numbered, {{"SPId", spId},
+                                         {"DocPref", rows.prefix},
+                                         {"File1Id", rows.header.value("File1Id", file1Id)}}))) &&
+        bench::ModelInsert(m.sf1).write(
+            With(numbered, {{"SF1Id", sf1Id}, {"DocPrefix", rows.prefix}})) &&
+        bench::ModelInsert(m.posting).write(
+            With(rows.posting, With(numbered, {{"File1Id", file1Id}, {"DocPref", rows.prefix}})));
+    bench::ModelInsert line(m.line), stock(m.stock), incen(m.incen);
     for (int i = 0; ok && i < b.lines.size(); ++i) {
         const int prdId = b.lines[i].text(sales::colPrdId).toInt();
-        ok = db::exec(line, {spDetId++, spId, i + 1, prdId}) &&
-             db::exec(stock, {sf2Id++, sf1Id, i + 1, prdId}) &&
-             (!rows.incentives || db::exec(incen, {incenId++, core::ctx().intNewId, spId,
-                                                   platform::vb::StoredDate(d), prdId}));
+        QVariantHash given = With(
+            rows.line, {{"SPDetId", spDetId++}, {"SPId", spId}, {"SrNo", i + 1}, {"PrdId", prdId}});
+        // With --damage save-value-wrong the first line's rate is written a
+        // paisa high.
+        if (i == 0 && BenchDamage() == QLatin1String("save-value-wrong"))
+            given.insert("Rate", std::round((given.value("Rate").toDouble() + 0.01) * 100) / 100);
+        ok = line.write(given) &&
+             stock.write({{"SF2Id", sf2Id++},
+                          {"SF1Id", sf1Id},
+                          {"SrNo", i + 1},
+                          {"PrdId", prdId},
+                          {"Qty", rows.line.value("Qty")},
+                          {"UnitId", rows.line.value("UnitId")},
+                          {"Rate", rows.line.value("Rate")}}) &&
+             (!rows.incentives || incen.write(With(numbered, {{"IncenId", incenId++},
+                                                              {"NewId", core::ctx().intNewId},
+                                                              {"DocId", 135},
+                                                              {"DocPref", rows.prefix},
+                                                              {"SMANId", b.sManId},
+                                                              {"PrdId", prdId},
+                                                              {"Qty", 2},
+                                                              {"ERate", 25.03},
+                                                              {"Amt", 50.06},
+                                                              {"IncAmt", 1}})));
     }
-    QSqlQuery posting = db::prepare(
-        db::cnYear, QStringLiteral("INSERT INTO File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
-                                   "Amt, ChqNo) VALUES (?, ?, 2, 1, '1', 100, '12')"));
     // With --damage bill-posting-lines every bill's bare rows post one line
     // more than its save.
-    const int postingLines =
-        rows.postingLines + (BenchDamage() == QLatin1String("bill-posting-lines"));
-    for (int i = 0; ok && i < postingLines; ++i) ok = db::exec(posting, {file2Id++, file1Id});
-    QSqlQuery link = db::prepare(
-        db::cnYear, QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, "
-                                   "EngnFrTrnId) VALUES (?, 2, ?, ?, ?)"));
-    ok = ok && db::exec(link, {mdlId, spId, 1, file1Id}) &&
-         db::exec(link, {mdlId + 1, spId, 2, sf1Id});
+    QList<Posted> posted = rows.posted;
+    if (BenchDamage() == QLatin1String("bill-posting-lines")) posted << posted.last();
+    ok = ok && bench::WritePostingLines(m.postingLines, posted, file1Id, d, &file2Id).ok() &&
+         bench::WriteLinks(m.links, spId, d, file1Id, sf1Id,
+                           rows.stockLinkFirst ? QList<int>{2, 1} : QList<int>{1, 2}, &mdlId)
+             .ok();
     const struct {
         const char *name, *table, *key;
     } counters[] = {{"Sp", "SP", "SPId"},
@@ -730,29 +767,53 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows) {
                                          "WHERE TblName = ?")
                               .arg(QLatin1String(c.key), QLatin1String(c.table)),
                           {QLatin1String(c.name)});
+    // The customer's category row takes the customer's sales of the year:
+    // every bill's footer and lines.
     if (ok && rows.points)
-        ok = db::exec(db::cnYear,
-                      QStringLiteral("UPDATE CNTCatCur SET CNTSalAmt = CNTSalAmt + 1 WHERE CNTId = "
-                                     "9"));
+        ok = db::exec(
+            db::cnYear,
+            QStringLiteral(
+                "UPDATE CNTCatCur SET CNTSalAmt = (SELECT total(RoundUp - DiscVal + STaxVal + "
+                "AddOthVal - LessOthVal) FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN "
+                "(135, 141) AND CNTId = 9) + (SELECT total(D.Rate * D.Qty - D.Disc1Val - "
+                "D.Disc2Val) FROM SP S JOIN SPDet D ON D.SPId = S.SPId WHERE S.NewId = ? AND "
+                "S.OldId = ? AND S.DocId IN (135, 141) AND S.CNTId = 9) WHERE CNTId = 9"),
+            {core::ctx().intNewId, core::ctx().intOldId, core::ctx().intNewId,
+             core::ctx().intOldId});
     if (!ok || !transaction.commit()) return false;
     if (!rows.points) return true;
     return db::inTransaction(db::cnCnt, [&] {
-        return db::exec(
-            db::cnCnt,
-            QStringLiteral("INSERT INTO SchmPnt (SchmPntId, CNTId, NewId, OldId, SPId, "
-                           "BillAmt, PntsEarned) VALUES ((SELECT coalesce(max("
-                           "SchmPntId), 0) + 1 FROM SchmPnt), 9, ?, ?, ?, 1001.20, 10)"),
-            {core::ctx().intNewId, core::ctx().intOldId, spId});
+        QSqlQuery q(db::database(db::cnCnt));
+        q.exec(QStringLiteral("SELECT coalesce(max(SchmPntId), 0) + 1 FROM SchmPnt"));
+        return bench::ModelInsert(m.points).write({{"SchmPntId", q.next() ? q.value(0) : 1},
+                                                   {"CNTId", 9},
+                                                   {"NewId", core::ctx().intNewId},
+                                                   {"OldId", core::ctx().intOldId},
+                                                   {"SPId", spId},
+                                                   {"BillNo", rows.prefix + QString::number(docNo)},
+                                                   {"BillAmt", 1001.20},
+                                                   {"PntsEarned", 10}});
     });
 }
 
-// A save of the bill beside its rows written bare, the rows of both sides
-// counted by table; true when within 3 times with the same rows.
-bool saveWithinBare(const char* what, const std::function<bool()>& save,
+// A save of the bill beside its rows written bare, each numbered as the
+// next bill of its series (read before the run), the rows of both sides
+// compared value for value; true when within 3 times with the same rows.
+// A first save, not measured, leaves the rows the bare ones are made like.
+bool saveWithinBare(const char* what, const std::function<bool(qint64)>& saveNumbered,
                     const sales::BillToSave& bill, const BillRows& rows, int runs) {
-    const bench::Side bare{[&] { return bareInsert(bill, rows); }, {}, "bare rows"};
-    const bench::RowCheck check = bench::CheckRows({save}, bare, bench::Compared::ByCount);
-    const bench::Verdict v = bench::Measure(runs, {save}, bare, bench::Within(kWithin));
+    qint64 docNo = 0;
+    const auto numbered = [&] {
+        docNo = NextSeriesNo(135, rows.prefix);
+        return true;
+    };
+    if (!numbered() || !saveNumbered(docNo)) return false;
+    const BillModels models = keptBillModels(rows);
+    const bench::Side save{[&] { return saveNumbered(docNo); }, numbered};
+    const bench::Side bare{[&] { return bareInsert(bill, rows, models, docNo); }, numbered,
+                           "bare rows"};
+    const bench::RowCheck check = bench::CheckRows(save, bare);
+    const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kWithin));
     if (v.failed) std::fprintf(stderr, "%s: a bill could not be saved\n", what);
     return bench::JudgeRows(what, v, check, rows.text(), kBillTables);
 }
@@ -761,12 +822,12 @@ bool saveWithinBare(const char* what, const std::function<bool()>& save,
 bool counterWithinBare(const char* what, const sales::BillToSave& bill,
                        const sales::SaveRules& rules, const BillRows& rows, int runs) {
     NoBillWise billWise;
-    qint64 docNo = 1;
     return saveWithinBare(
         what,
-        [&] {
+        [&](qint64 docNo) {
             sales::BillToSave b = bill;
-            b.docNo = docNo++;
+            b.docPref = rows.prefix;
+            b.docNo = docNo;
             return sales::SaveBill(b, rules, billWise).saved;
         },
         bill, rows, runs);
@@ -777,7 +838,7 @@ bool counterWithinBare(const char* what, const sales::BillToSave& bill,
 // points and category), beside the same rows written bare.
 bool mrpWithinBare(const sales::BillToSave& bill, const BillRows& rows, int runs) {
     sales::mrp::MrpBill b;
-    b.header.prefix = QStringLiteral("MN");
+    b.header.prefix = rows.prefix;
     b.header.date = bill.docDate;
     b.header.cntId = 9;
     b.header.partyActId = 1;
@@ -795,9 +856,8 @@ bool mrpWithinBare(const sales::BillToSave& bill, const BillRows& rows, int runs
     b.payment.cash = b.payment.tender = 501.20;
     sales::mrp::MrpSaveFigures f;
     f.gross = f.net = f.roundNet = f.netPayable = 1001.20;
-    qint64 docNo = 1;
-    const auto save = [&] {
-        b.header.docNo = docNo++;
+    const auto save = [&](qint64 docNo) {
+        b.header.docNo = docNo;
         const sales::mrp::MrpSaveOutcome out = sales::mrp::SaveMrpBill(b, f);
         if (!out.saved)
             std::fprintf(stderr, "MRP bill: %s%s\n", qPrintable(out.refusal.text),
@@ -805,8 +865,7 @@ bool mrpWithinBare(const sales::BillToSave& bill, const BillRows& rows, int runs
         return out.saved;
     };
     // The walk-in customer's category row, which a first bill adds and every
-    // later one rewrites, made by a bill before the measure.
-    if (!save()) return false;
+    // later one rewrites, made by the first bill before the measure.
     return saveWithinBare("20-line MRP bill", save, bill, rows, runs);
 }
 
@@ -828,14 +887,13 @@ bool retailWithinBare(const sales::BillToSave& bill, const BillRows& rows, int r
     }
     retail::RetailBill b;
     b.doc = &doc;
-    b.header.docPrefix = QStringLiteral("RN");
+    b.header.docPrefix = rows.prefix;
     b.header.docDate = bill.docDate;
     b.header.partyId = 9;
     b.gross = b.net = 1001.20;
     b.roundNet = 1001.25;
-    qint64 docNo = 1;
-    const auto save = [&] {
-        b.header.docNo = docNo++;
+    const auto save = [&](qint64 docNo) {
+        b.header.docNo = docNo;
         const retail::RetailSaveOutcome out = retail::SaveRetailBill(b);
         if (!out.result)
             std::fprintf(stderr, "retail bill: %s\n", qPrintable(out.result.error().description));
@@ -854,18 +912,55 @@ bool run(const BuiltYear& year, int runs) {
     set.finish();
     if (noAccounts) testing_support::SetPaymentAccounts(year.newId, year.yearStart);
     const sales::BillToSave bill = cashBill(year, firstSalesman());
+    QSqlQuery card(db::database(db::cnMst));
+    const qint32 cardAct =
+        card.exec(QStringLiteral("SELECT ActId FROM ActMst WHERE ActName = 'Card Bank'")) &&
+                card.next()
+            ? card.value(0).toInt()
+            : 0;
+    card.finish();
     // The counter's and the POS screen's posting: cash, card, discount and
-    // rounding; the MRP screen's card and cash (and the customer's points);
-    // the retail bill's cash.
-    const bool counter = counterWithinBare("20-line cash bill", bill, {}, {4, true}, runs);
-    sales::BillToSave posBill = bill;
-    posBill.docPref = QStringLiteral("PN");
+    // rounding, the sales account credited with the gross; 20 lines of 2
+    // at 25.03 (MRP 26), each with its salesman's incentive of 1 on the
+    // counter.
+    BillRows counterRows;
+    counterRows.prefix = QStringLiteral("BN");
+    counterRows.header = {{"Act1Id", 1},         {"SManId", bill.sManId}, {"DiscVal", 10},
+                          {"RoundUp", -0.2},     {"PayCash", 491},        {"PayCard", 500},
+                          {"CardName", "BENCH"}, {"CardNo", "4111"}};
+    counterRows.line = {
+        {"Qty", 2}, {"UnitId", 1}, {"Rate", 25.03}, {"MRPRate", 26}, {"ExPUnit", 1}};
+    counterRows.posting = {{"ActId", 2}, {"ActEffect", "2"}, {"DocAmt", 1001.20}};
+    counterRows.posted = {{1, "1", 491}, {cardAct, "1", 500}, {23, "1", 10}, {26, "1", 0.20}};
+    counterRows.incentives = true;
+    const bool counter = counterWithinBare("20-line cash bill", bill, {}, counterRows, runs);
+    BillRows posRows = counterRows;
+    posRows.prefix = QStringLiteral("PN");
+    posRows.incentives = false;
     const bool pos = counterWithinBare(
-        "20-line POS bill", posBill,
+        "20-line POS bill", bill,
         sales::variants::PosSaveRules(sales::variants::PosWindow::Pos, sales::CounterSettings{}),
-        {4, false}, runs);
-    const bool mrp = mrpWithinBare(bill, {2, false, true, true}, runs);
-    const bool retail = retailWithinBare(bill, {1, false}, runs);
+        posRows, runs);
+    // The MRP screen's: cash and card, the customer's points (half a point
+    // a line); its lines in the second unit at the MRP.
+    BillRows mrpRows;
+    mrpRows.prefix = QStringLiteral("MN");
+    mrpRows.header = {{"CNTId", 9}, {"PayCash", 501.20}, {"PayCard", 500}};
+    mrpRows.line = {
+        {"Qty", 2}, {"UnitId", 2}, {"Rate", 25.03}, {"MRPRate", 25.03}, {"Disc2Rate", 0.5}};
+    mrpRows.posting = counterRows.posting;
+    mrpRows.posted = {{1, "1", 501.20}, {cardAct, "1", 500}};
+    mrpRows.points = mrpRows.keyCounters = mrpRows.stockLinkFirst = true;
+    const bool mrp = mrpWithinBare(bill, mrpRows, runs);
+    // The retail bill's: the walk-in customer's cash, the sales account
+    // credited with the rounded net.
+    BillRows retailRows;
+    retailRows.prefix = QStringLiteral("RN");
+    retailRows.header = {{"CNTId", 9}, {"RoundUp", 0.05}, {"File1Id", 0}};
+    retailRows.line = {{"Qty", 2}, {"UnitId", 1}, {"Rate", 25.03}, {"MRPRate", 26}};
+    retailRows.posting = {{"ActId", 1}, {"ActEffect", "1"}, {"DocAmt", 1001.25}};
+    retailRows.posted = {{2, "2", 1001.25}};
+    const bool retail = retailWithinBare(bill, retailRows, runs);
     return counter && pos && mrp && retail;
 }
 
@@ -881,8 +976,9 @@ namespace {
 // the posting, the links, and after the commit the supplier's rates and
 // sources; the purchase window adds its bill-wise item. Beside it the same
 // rows written in bare transactions (year, masters, codes), each as wide as
-// the save's row of its kind, counted by table on both sides: the measure
-// fails when they differ. Within 3 times.
+// the save's row of its kind with the document's figures, codes and serials
+// stated, compared value for value: the measure fails when they differ.
+// Within 3 times.
 
 constexpr int kSaveLines = 100;
 constexpr double kSaveLimit = 3.0;
@@ -955,9 +1051,8 @@ SaveBench prepareSaveBench(const BuiltYear& year) {
 // The lines' products: the 100 products after those of the last purchase,
 // wrapping over the year's products, so that no product gathers the rates
 // of every measured purchase.
-void giveProducts(purchase::PurDocument& doc, const BuiltYear& year) {
+void giveProducts(purchase::PurDocument& doc, const BuiltYear& year, qint64 next) {
     using namespace purchase;
-    static qint64 next = 0;
     const qint64 products = year.lastPrdId - year.firstPrdId + 1;
     QSqlQuery product(db::database(db::cnMst));
     product.prepare(QStringLiteral("Select PrdCode, PrdName from PrdMst where PrdId = ?"));
@@ -1021,7 +1116,7 @@ purchase::PurDocument benchPurchase(const BuiltYear& year) {
         line.set(kTaxId, QStringLiteral("1"));
         doc.AddEntryLine();
     }
-    giveProducts(doc, year);
+    giveProducts(doc, year, 0);
     PurOptions options;
     options.newId = year.newId;
     CalTotal(doc, options, 1);  // as the last line's entry leaves the totals
@@ -1037,6 +1132,13 @@ purchase::PurDocument benchPurchase(const BuiltYear& year) {
     return doc;
 }
 
+// How a purchase's rules make each line's code (RetlCode) and serial
+// (PrdExt4) from the next serial of the year: the year's digit (0) and the
+// serial as the code, beside the serial plain or in six digits; the serial
+// as the code beside it in six digits; or the product's code and the
+// document's key as the code without a serial.
+enum class LineCodes { YearAndSerial, YearAndSixDigits, SerialAndSixDigits, ProductAndDocument };
+
 // What a save of the purchase writes by its window's rules, besides its
 // header, stock header, 100 lines and stock lines and its two links.
 struct SaveRows {
@@ -1044,6 +1146,8 @@ struct SaveRows {
     bool billWise = false;  // the supplier's bill-wise item
     bool codes = true;      // a code row per line
     bool saleRates = true;  // the supplier's sale-rate settings beside its purchase rate
+    bool contact = false;   // the supplier also the header's contact
+    LineCodes lineCodes = LineCodes::YearAndSerial;
 
     QString text() const {
         return QStringLiteral(
@@ -1060,30 +1164,60 @@ struct SaveRows {
 
 // The rows of each kind as a save of the purchase left them (see
 // bench/model_rows.h), kept after a first save.
-struct PurchaseModels {
-    bench::ModelRow sp, sf1, line, stock, posting, postingLine, link, item, purchaseRate, saleRate,
-        source, code;
+struct PurchaseModels : bench::DocumentModels {
+    bench::ModelRow item, purchaseRate, saleRate, source, code;
 };
 
-PurchaseModels keptModels() {
-    const QString year = QLatin1String(db::cnYear), masters = QLatin1String(db::cnMst);
-    return {
-        bench::LastRowOf(year, QStringLiteral("SP")),
-        bench::LastRowOf(year, QStringLiteral("SF1")),
-        bench::LastRowOf(year, QStringLiteral("SPDet")),
-        bench::LastRowOf(year, QStringLiteral("SF2")),
-        bench::LastRowOf(year, QStringLiteral("File1")),
-        bench::LastRowOf(year, QStringLiteral("File2")),
-        bench::LastRowOf(year, QStringLiteral("MdlsDefM")),
-        bench::LastRowOf(year, QStringLiteral("AgA1")),
-        bench::LastRowOf(masters, QStringLiteral("PrtyWRate"), QStringLiteral("RateType = '2'")),
-        bench::LastRowOf(masters, QStringLiteral("PrtyWRate"), QStringLiteral("RateType = '1'")),
-        bench::LastRowOf(masters, QStringLiteral("PrdSource")),
-        bench::LastRowOf(QLatin1String(db::cnCD), QStringLiteral("CDMst"))};
+PurchaseModels keptModels(const SaveRows& rows) {
+    const QString masters = QLatin1String(db::cnMst);
+    PurchaseModels m;
+    static_cast<bench::DocumentModels&>(m) = bench::KeptDocumentModels(rows.postingLines);
+    m.item = bench::LastRowOf(QLatin1String(db::cnYear), QStringLiteral("AgA1"));
+    m.purchaseRate =
+        bench::LastRowOf(masters, QStringLiteral("PrtyWRate"), QStringLiteral("RateType = '2'"));
+    m.saleRate =
+        bench::LastRowOf(masters, QStringLiteral("PrtyWRate"), QStringLiteral("RateType = '1'"));
+    m.source = bench::LastRowOf(masters, QStringLiteral("PrdSource"));
+    m.code = bench::LastRowOf(QLatin1String(db::cnCD), QStringLiteral("CDMst"));
+    return m;
 }
 
-// The same rows, each as wide as the save's row of its kind, with keys read
-// once, in one transaction per database.
+// The year's largest line serial, of its purchase lines and opening stock.
+qint64 largestSerial() {
+    QSqlQuery q(db::database(db::cnYear));
+    q.prepare(QStringLiteral(
+        "Select max(coalesce((Select max(CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER)) "
+        "from SPDet), 0), coalesce((Select max(CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS "
+        "INTEGER)) from OpStk where NewId = ? and OldId = ?), 0))"));
+    q.addBindValue(core::ctx().intNewId);
+    q.addBindValue(core::ctx().intOldId);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
+}
+
+// A line's code and serial by the rules' way of making them.
+std::pair<QString, QString> lineCode(LineCodes codes, qint64 serial, const QString& productCode,
+                                     qint64 spId) {
+    const QString plain = QString::number(serial), six = plain.rightJustified(6, u'0');
+    switch (codes) {
+        case LineCodes::YearAndSerial:
+            return {u'0' + plain, plain};
+        case LineCodes::YearAndSixDigits:
+            return {u'0' + plain, six};
+        case LineCodes::SerialAndSixDigits:
+            return {plain, six};
+        case LineCodes::ProductAndDocument:
+            return {productCode + QString::number(spId).rightJustified(6, u'0'),
+                    QString(QLatin1String(""))};
+    }
+    return {};
+}
+
+// The same rows, each as wide as the save's row of its kind, with keys and
+// the next number and serial read once, in one transaction per database.
+// Each line's figures are stated: 3 bought and 1 free at its rate and MRP,
+// its landing cost the rate's 3 pieces with an even share of the footer's
+// tax and add other less its discount and less other (44.60 over 100
+// lines) over the 4 pieces.
 db::Result bareSave(const purchase::PurDocument& doc, const SaveBench& b, const SaveRows& rows,
                     const PurchaseModels& m) {
     const auto next = [](const bench::ModelRow& model) {
@@ -1092,59 +1226,90 @@ db::Result bareSave(const purchase::PurDocument& doc, const SaveBench& b, const 
         return q.next() ? q.value(0).toLongLong() + 1 : 1;
     };
     const auto prdOf = [&doc](int row) { return doc.line(row).num(purchase::kPrdId); };
-    const QString bare = QStringLiteral("BARE");
+    const auto rateOf = [](int row) { return 39.0 + row; };
+    const auto mrpOf = [](int row) { return 79.0 + row; };
+    const QString prefix = QStringLiteral("BN"), date = doc.header.docDate.toString(Qt::ISODate);
+    qint64 docNo = 0, sp = 0;
+    QStringList codes;
     db::Result r = db::inTransaction(db::cnYear, [&]() -> db::Result {
-        const qint64 sp = next(m.sp), sf1 = next(m.sf1), file1 = next(m.posting);
-        qint64 det = next(m.line), sf2 = next(m.stock), file2 = next(m.postingLine),
-               link = next(m.link);
-        db::Result w = bench::ModelInsert(m.sp).write({{m.sp.key, sp},
-                                                       {"DocPref", bare},
-                                                       {"DocNo", sp},
-                                                       {"Act1Id", b.party},
-                                                       {"CNTId", b.party},
-                                                       {"File1Id", file1}});
+        sp = next(m.sp);
+        docNo = NextSeriesNo(134, prefix);
+        const qint64 sf1 = next(m.sf1), file1 = next(m.posting);
+        qint64 det = next(m.line), sf2 = next(m.stock), file2 = next(m.postingLines.value(0)),
+               link = next(m.links.value(0)), serial = largestSerial();
+        const QVariantHash numbered{{"DocNo", docNo}, {"DocDate", date}};
+        db::Result w =
+            bench::ModelInsert(m.sp).write(With(numbered, {{"SPId", sp},
+                                                           {"DocPref", prefix},
+                                                           {"Act1Id", b.party},
+                                                           {"CNTId", rows.contact ? b.party : 0},
+                                                           {"File1Id", file1},
+                                                           {"DiscRate", 0.09},
+                                                           {"DiscVal", 25},
+                                                           {"STaxRate", 0.22},
+                                                           {"STaxVal", 60},
+                                                           {"AddOthRate", 0.06},
+                                                           {"AddOthVal", 15},
+                                                           {"LessOthRate", 0.02},
+                                                           {"LessOthVal", 5.4},
+                                                           {"RoundUp", 0.4}}));
         if (w)
             w = bench::ModelInsert(m.sf1).write(
-                {{m.sf1.key, sf1}, {"DocPrefix", bare}, {"DocNo", sp}, {"PartyId", b.party}});
+                With(numbered, {{"SF1Id", sf1}, {"DocPrefix", prefix}, {"PartyId", b.party}}));
         bench::ModelInsert line(m.line), stock(m.stock);
-        for (int row = 1; w && row <= doc.FilledRows(); ++row, ++det) {
-            w = line.write({{m.line.key, det},
+        for (int row = 1; w && row <= doc.FilledRows(); ++row) {
+            const auto [code, ext] =
+                lineCode(rows.lineCodes, ++serial, doc.line(row).cell(purchase::kCode), sp);
+            codes << code;
+            // With --damage save-value-wrong the first line's rate is
+            // written a paisa high.
+            const double rate =
+                rateOf(row) +
+                (row == 1 && BenchDamage() == QLatin1String("save-value-wrong") ? 0.01 : 0);
+            w = line.write({{"SPDetId", det++},
                             {"SPId", sp},
                             {"SrNo", row},
                             {"PrdId", prdOf(row)},
-                            {"RetlCode", QStringLiteral("B%1").arg(det)},
-                            {"PrdExt4", QString::number(det)}});
+                            {"Qty", 3},
+                            {"UnitId", 1},
+                            {"Rate", rate},
+                            {"MRPRate", mrpOf(row)},
+                            {"RetlCode", code},
+                            {"PrdExt4", ext},
+                            {"LandRate", std::round((3 * rateOf(row) + 0.446) / 4 * 100) / 100}});
             if (w)
-                w = stock.write(
-                    {{m.stock.key, sf2++}, {"SF1Id", sf1}, {"SrNo", row}, {"PrdId", prdOf(row)}});
+                w = stock.write({{"SF2Id", sf2++},
+                                 {"SF1Id", sf1},
+                                 {"SrNo", row},
+                                 {"PrdId", prdOf(row)},
+                                 {"Qty", 4},
+                                 {"UnitId", 1},
+                                 {"Rate", rateOf(row)}});
         }
         if (w)
-            w = bench::ModelInsert(m.posting).write(
-                {{m.posting.key, file1},
-                 {"DocPref", bare},
-                 {"DocNo", sp},
-                 {"ActId", b.party},
-                 {"DocAmt", purchase::CellNum(doc.totals.net)}});
-        const qint32 accounts[] = {3, b.discAct, b.taxAct, b.addAct, b.lessAct, 26};
-        bench::ModelInsert postingLine(m.postingLine);
-        for (int i = 0; w && i < rows.postingLines; ++i)
-            w = postingLine.write(
-                {{m.postingLine.key, file2++}, {"File1Id", file1}, {"ActId", accounts[i % 6]}});
-        bench::ModelInsert links(m.link);
-        for (const auto& [engine, target] : {std::pair{1, file1}, std::pair{2, sf1}})
-            if (w)
-                w = links.write({{m.link.key, link++},
-                                 {"MdlFrTrnId", sp},
-                                 {"MdlToTrnId", sp},
-                                 {"EngnId", engine},
-                                 {"EngnFrTrnId", target},
-                                 {"EngnToTrnId", target}});
+            w = bench::ModelInsert(m.posting).write(With(numbered, {{"File1Id", file1},
+                                                                    {"DocPref", prefix},
+                                                                    {"ActId", b.party},
+                                                                    {"ActEffect", "2"},
+                                                                    {"DocAmt", 26895}}));
+        // The purchase account debited with the lines' 26,850.00 and the
+        // footer beside it, or with the whole 26,895.00.
+        const QList<Posted> posted =
+            rows.postingLines == 1
+                ? QList<Posted>{{3, "1", 26895}}
+                : QList<Posted>{{3, "1", 26850},     {b.discAct, "2", 25},  {b.taxAct, "1", 60},
+                                {b.addAct, "1", 15}, {b.lessAct, "2", 5.4}, {26, "1", 0.4}};
+        if (w) w = bench::WritePostingLines(m.postingLines, posted, file1, date, &file2);
+        if (w) w = bench::WriteLinks(m.links, sp, date, file1, sf1, {1, 2}, &link);
         if (w && rows.billWise)
-            w = bench::ModelInsert(m.item).write({{m.item.key, next(m.item)},
-                                                  {"DocPref", bare},
-                                                  {"DocNo", sp},
-                                                  {"ActId", b.party},
-                                                  {"File1Id", file1}});
+            w = bench::ModelInsert(m.item).write(With(numbered, {{m.item.key, next(m.item)},
+                                                                 {"DocPref", prefix},
+                                                                 {"DocId", 134},
+                                                                 {"DueDate", date},
+                                                                 {"ActId", b.party},
+                                                                 {"ActEffect", "2"},
+                                                                 {"DocAmt", 26895},
+                                                                 {"File1Id", file1}}));
         return w;
     });
     if (r)
@@ -1154,14 +1319,25 @@ db::Result bareSave(const purchase::PurDocument& doc, const SaveBench& b, const 
                 sources(m.source);
             db::Result w;
             for (int row = 1; w && row <= doc.FilledRows(); ++row) {
-                w = purchaseRate.write(
-                    {{m.purchaseRate.key, rate++}, {"PrdId", prdOf(row)}, {"ActId", b.party}});
+                w = purchaseRate.write({{m.purchaseRate.key, rate++},
+                                        {"PrdId", prdOf(row)},
+                                        {"RateDate", date},
+                                        {"ActId", b.party},
+                                        {"PurRate", rateOf(row)},
+                                        {"MRP", mrpOf(row)}});
                 if (w && rows.saleRates)
-                    w = saleRate.write(
-                        {{m.saleRate.key, rate++}, {"PrdId", prdOf(row)}, {"ActId", b.party}});
+                    w = saleRate.write({{m.saleRate.key, rate++},
+                                        {"PrdId", prdOf(row)},
+                                        {"RateDate", date},
+                                        {"ActId", b.party},
+                                        {"PurRate", rateOf(row)},
+                                        {"SalRate", rateOf(row)},
+                                        {"MRP", mrpOf(row)}});
                 if (w)
-                    w = sources.write(
-                        {{m.source.key, source++}, {"PrdId", prdOf(row)}, {"ActId", b.party}});
+                    w = sources.write({{m.source.key, source++},
+                                       {"PrdId", prdOf(row)},
+                                       {"PrdSourceDt", date},
+                                       {"ActId", b.party}});
             }
             return w;
         });
@@ -1170,13 +1346,16 @@ db::Result bareSave(const purchase::PurDocument& doc, const SaveBench& b, const 
             qint64 cd = next(m.code);
             bench::ModelInsert code(m.code);
             db::Result w;
-            // Number 0, so that the scans never take a bare code for the
-            // year's.
-            for (int row = 1; w && row <= doc.FilledRows(); ++row, ++cd)
-                w = code.write({{m.code.key, cd},
-                                {"DocNo", 0},
+            for (int row = 1; w && row <= doc.FilledRows(); ++row)
+                w = code.write({{m.code.key, cd++},
+                                {"DocDate", date},
+                                {"DocPref", prefix},
+                                {"DocNo", docNo},
                                 {"PrdId", prdOf(row)},
-                                {"RetlCode", QStringLiteral("BARE%1").arg(cd)}});
+                                {"PrdName", doc.line(row).cell(purchase::kName)},
+                                {"RetlCode", codes.value(row - 1)},
+                                {"PurRate", rateOf(row)},
+                                {"MRPRate", mrpOf(row)}});
             return w;
         });
     return r;
@@ -1200,8 +1379,12 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
     head.dueDate = doc.header.docDate;
     head.addOthActId = b.addAct;
     head.lessOthActId = b.lessAct;
+    // Each run's lines take the products after the last run's; the bare
+    // side of the row check takes those of the save before it.
+    static qint64 firstProduct = 0;
     const auto supplier = [&] {
-        giveProducts(doc, year);
+        giveProducts(doc, year, firstProduct);
+        firstProduct += kSaveLines;
         b.party = head.partyId = head.cntId = newSupplier(year);
         return b.party > 0;
     };
@@ -1216,11 +1399,16 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
     // A first save, not measured, leaves the rows the bare ones are made
     // like.
     if (!supplier() || !save.step()) return false;
-    const PurchaseModels models = keptModels();
+    const PurchaseModels models = keptModels(rows);
     bench::Side bare = bench::WrittenBare(
         "bare rows", [&] { return bareSave(doc, b, rows, models); }, "bare rows");
     bare.before = supplier;
-    const bench::RowCheck check = bench::CheckRows(save, bare, bench::Compared::ByCount);
+    bench::Side checkedBare = bare;
+    checkedBare.before = [&] {
+        firstProduct -= kSaveLines;
+        return supplier();
+    };
+    const bench::RowCheck check = bench::CheckRows(save, checkedBare);
     const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kSaveLimit));
     const bool typed = footerAsTyped(doc);
     const bool rowsHold = bench::JudgeRows(
@@ -1229,7 +1417,8 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
                        "add other 15.00, less other 5.40, rounding 0.40): %1; the save looks up "
                        "each rate, source and code row before writing it and records them for "
                        "after its commit (writes that may run twice), the bare rows, each as "
-                       "wide as the save's of its kind, only insert")
+                       "wide as the first save's of its kind with the document's figures, codes "
+                       "and serials stated, only insert")
             .arg(rows.text()),
         kPurchaseTables);
     if (!typed) std::printf("  the footer is not what was typed\n");
@@ -1241,7 +1430,7 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
 // on its own, and the supplier's bill-wise item.
 bool benchPurchaseSave(int runs, const BuiltYear& year) {
     SaveRows rows;
-    rows.billWise = true;
+    rows.billWise = rows.contact = true;
     return benchSaveAgainstBare(
         runs, year, "purchase", rows, [](const auto& doc, const auto& head) {
             return purchase::SavePurDoc(doc, head, {}, account_masters::SaveBillWiseStep);
@@ -1251,8 +1440,10 @@ bool benchPurchaseSave(int runs, const BuiltYear& year) {
 // The second purchase screen's save of the same document under its rules:
 // the same posting, no bill-wise item.
 bool benchPelorPurchaseSave(int runs, const BuiltYear& year) {
+    SaveRows rows;
+    rows.lineCodes = LineCodes::YearAndSixDigits;
     return benchSaveAgainstBare(
-        runs, year, "second purchase", SaveRows{}, [](const auto& doc, const auto& head) {
+        runs, year, "second purchase", rows, [](const auto& doc, const auto& head) {
             return purchase::SavePurDoc(doc, head, {}, purchase::pelor::PelorPurchaseRules(), {});
         });
 }
@@ -1263,6 +1454,7 @@ bool benchRetailPurchaseSave(int runs, const BuiltYear& year) {
     SaveRows rows;
     rows.postingLines = 1;
     rows.saleRates = false;
+    rows.lineCodes = LineCodes::SerialAndSixDigits;
     return benchSaveAgainstBare(runs, year, "retail purchase", rows,
                                 [](const auto& doc, const auto& head) {
                                     return purchase::variants::SaveRetailPurDoc(doc, head, {});
@@ -1276,6 +1468,7 @@ bool benchMrpPurchaseSave(int runs, const BuiltYear& year) {
     SaveRows rows;
     rows.postingLines = 1;
     rows.codes = rows.saleRates = false;
+    rows.lineCodes = LineCodes::ProductAndDocument;
     return benchSaveAgainstBare(runs, year, "purchase with MRP", rows,
                                 [](const auto& doc, const auto& head) {
                                     return purchase::variants::SaveMrpPurDoc(doc, head, {});
@@ -1436,13 +1629,20 @@ int main(int argc, char** argv) {
     }
 
     // A damage runs the rows of the check it shows failing: "unknown-code"
-    // the lines by code, "bill-posting-lines" (the bare bills all with four
-    // posting lines) the bill saves, "footer-recalculated" the purchase
-    // saves.
+    // the lines by code, "bill-posting-lines" (the bare bills each with one
+    // posting line more) the bill saves, "footer-recalculated" the purchase
+    // saves, "save-value-wrong" (the first bare line's rate a paisa high)
+    // the bill and purchase saves.
     const QString& damage = BenchDamage();
     if (damage == QLatin1String("unknown-code")) return judgeLinesByCode(app, year) ? 0 : 1;
     if (damage == QLatin1String("bill-posting-lines"))
         return bill_save_bench::run(year, options.runs) ? 0 : 1;
+    if (damage == QLatin1String("save-value-wrong")) {
+        const bool bills = bill_save_bench::run(year, options.runs);
+        const bool purchases = testing_support::GiveYearRetailCodes(year) >= 0 &&
+                               judgePurchaseSaves(year, options.runs);
+        return bills && purchases ? 0 : 1;
+    }
     // The year's codes are given before any save adds its own, so that a
     // later full run on the same folder still scans the year's codes.
     if (options.purchaseSaveOnly || damage == QLatin1String("footer-recalculated"))

@@ -23,12 +23,17 @@
 
 namespace bench {
 
+// The mark between a row's values in TableChanges::rows.
+inline constexpr QChar kValueMark{0x1f};
+
 // One table's changes of a run: how many rows it added, changed and
 // removed, and each such row as it stands after the run ("D|" and its old
-// values for a row removed), sorted.
+// values for a row removed), its values apart by kValueMark, sorted; and
+// the table's columns, in the order of the values.
 struct TableChanges {
     int inserted = 0, updated = 0, deleted = 0;
     QStringList rows;
+    QStringList columns;
 };
 
 using RunChanges = QMap<QString, TableChanges>;
@@ -105,11 +110,13 @@ class ChangeLog {
                 if (q.value(1).toString() == QLatin1String("D")) t.removed = q.value(3).toString();
             }
             for (auto table = touched.cbegin(); table != touched.cend(); ++table) {
-                const QString read = QStringLiteral("SELECT %1 FROM main.\"%2\" WHERE rowid = ?")
-                                         .arg(values(cn, table.key(), QString()), table.key());
+                const QString read =
+                    QStringLiteral("SELECT %1 FROM main.\"%2\" WHERE rowid = ?")
+                        .arg(values(cn, table.key(), QString(), kMarked), table.key());
                 QSqlQuery row(platform::db::database(cn));
                 row.prepare(read);
                 TableChanges& t = by[table.key()];
+                t.columns = columnsOf(cn, table.key());
                 for (auto it = table->cbegin(); it != table->cend(); ++it) {
                     row.addBindValue(it.key());
                     const bool stands = row.exec() && row.next();
@@ -175,14 +182,20 @@ class ChangeLog {
         return columns;
     }
 
+    // Values joined for SQL (a VALUES list) or apart by kValueMark (a row
+    // of TableChanges).
+    static constexpr const char* kCommas = " || ',' || ";
+    static constexpr const char* kMarked = " || char(31) || ";
+
     // A row's values as one text, "quote(c1) || ',' || ...", of the row
     // named (NEW, OLD) or of the table read.
-    static QString values(const QString& cn, const QString& table, const QString& row) {
+    static QString values(const QString& cn, const QString& table, const QString& row,
+                          const char* joined = kCommas) {
         QStringList parts;
         for (const QString& c : columnsOf(cn, table))
             parts << (row.isEmpty() ? QStringLiteral("quote(%1)").arg(c)
                                     : QStringLiteral("quote(%1.%2)").arg(row, c));
-        return parts.join(QStringLiteral(" || ',' || "));
+        return parts.join(QLatin1String(joined));
     }
 
     // The three triggers of a table: the row changed, and the statement
@@ -200,6 +213,7 @@ class ChangeLog {
                                  "VALUES ('%5', ")
                                  .arg(quoted);
         const QString old = values(cn, table, QStringLiteral("OLD"));
+        const QString oldMarked = values(cn, table, QStringLiteral("OLD"), kMarked);
         return {
             head.arg(QLatin1String("i"), QLatin1String("INSERT"), table, quoted) +
                 QStringLiteral("'I', NEW.rowid, NULL, 'DELETE FROM main.\"%1\" WHERE rowid = ' "
@@ -210,9 +224,9 @@ class ChangeLog {
                                "WHERE rowid = ' || OLD.rowid); END")
                     .arg(quoted, sets.join(QStringLiteral(" || ',' || "))),
             head.arg(QLatin1String("d"), QLatin1String("DELETE"), table, quoted) +
-                QStringLiteral("'D', OLD.rowid, %1, 'INSERT INTO main.\"%2\" (rowid, %3) VALUES "
+                QStringLiteral("'D', OLD.rowid, %4, 'INSERT INTO main.\"%2\" (rowid, %3) VALUES "
                                "(' || OLD.rowid || ',' || %1 || ')'); END")
-                    .arg(old, quoted, QString(columns.join(u',')).replace('\'', "''"))};
+                    .arg(old, quoted, QString(columns.join(u',')).replace('\'', "''"), oldMarked)};
     }
 
     QStringList connections_;
@@ -275,8 +289,46 @@ inline QByteArray TableDigest(const TableChanges& t) {
                                     QCryptographicHash::Sha1);
 }
 
+// The first of `rows` not among `others` (both sorted), empty when none.
+inline QString FirstOnlyIn(const QStringList& rows, const QStringList& others) {
+    for (const QString& row : rows)
+        if (!std::binary_search(others.cbegin(), others.cend(), row)) return row;
+    return {};
+}
+
+// A row found on one side only, with the row of the same key on the other
+// side (or its first row found there only): "program only: 12,5,...; bare
+// only: 12,6,...; Qty 5 / 6" naming each column whose values differ.
+inline QString RowsApart(const QStringList& columns, const QStringList& program,
+                         const QStringList& bare) {
+    const QString first = FirstOnlyIn(program, bare);
+    QString other = FirstOnlyIn(bare, program);
+    if (!first.isEmpty())
+        for (const QString& row : bare)
+            if (row.section(kValueMark, 0, 0) == first.section(kValueMark, 0, 0) &&
+                !std::binary_search(program.cbegin(), program.cend(), row)) {
+                other = row;
+                break;
+            }
+    const auto shown = [](const QString& row) {
+        return QString(row).replace(kValueMark, QLatin1Char(',')).left(160);
+    };
+    QStringList parts;
+    if (!first.isEmpty()) parts << QStringLiteral("program only: ") + shown(first);
+    if (!other.isEmpty()) parts << QStringLiteral("bare only: ") + shown(other);
+    if (!first.isEmpty() && !other.isEmpty()) {
+        const QStringList a = first.split(kValueMark), b = other.split(kValueMark);
+        for (int c = 0; c < std::min(a.size(), b.size()) && c < columns.size(); ++c)
+            if (a[c] != b[c])
+                parts << QStringLiteral("%1 %2 / %3")
+                             .arg(QString(columns[c]).remove(QLatin1Char('"')), a[c], b[c]);
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
 // The tables whose changes differ, each with its counts on both sides and
-// the first row found on one side only; empty when the same.
+// the first row found on one side only beside its like on the other; empty
+// when the same.
 inline QString DifferingChanges(const RowCheck& check) {
     QStringList tables = check.program.keys() + check.bare.keys();
     tables.removeDuplicates();
@@ -287,21 +339,9 @@ inline QString DifferingChanges(const RowCheck& check) {
             a.inserted == b.inserted && a.updated == b.updated && a.deleted == b.deleted;
         if (check.compared == Compared::ByCount ? sameCounts : TableDigest(a) == TableDigest(b))
             continue;
-        QString only;
-        for (const QString& row : a.rows)
-            if (!std::binary_search(b.rows.cbegin(), b.rows.cend(), row)) {
-                only = QStringLiteral("program only: ") + row.left(160);
-                break;
-            }
-        if (only.isEmpty())
-            for (const QString& row : b.rows)
-                if (!std::binary_search(a.rows.cbegin(), a.rows.cend(), row)) {
-                    only = QStringLiteral("bare only: ") + row.left(160);
-                    break;
-                }
         differ << QStringLiteral("%1 (%2 / %3; %4)")
                       .arg(table, ChangesText({{table, a}}, {}), ChangesText({{table, b}}, {}),
-                           only);
+                           RowsApart(a.columns.isEmpty() ? b.columns : a.columns, a.rows, b.rows));
     }
     return differ.join(QStringLiteral("; "));
 }

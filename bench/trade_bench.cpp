@@ -11,7 +11,8 @@
 // --runs sets how many screens of each kind are opened (15); --small builds
 // a year of 2,000 products. The exit status is 0 when the median opening of
 // each screen and the median line stay under their limits, every line typed
-// shows the code's product and the save writes the rows of its bare side.
+// shows the code's product and the save writes the rows of its bare side,
+// value for value.
 // --damage unknown-code types a code that names nothing, to see the line's
 // check fail.
 
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "bench/bench_setup.h"
+#include "bench/model_rows.h"
 #include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
@@ -150,55 +152,80 @@ sales::trade::TradeSaveRequest cashRequest(const sales::trade::TradeDocument& do
     return request;
 }
 
-// The same rows, keys read once, in one transaction.
+// The rows of each kind a first save of the invoice left (see
+// bench/model_rows.h): the bare rows are as wide as the save's and carry
+// the invoice's figures stated here.
+using InvoiceModels = bench::DocumentModels;
+
+// The same rows, keys and the next number read once, in one transaction.
 db::Result bareInvoice(const sales::trade::TradeDocument& doc, const BuiltYear& year,
-                       const Accounts& a) {
+                       const Accounts& a, const InvoiceModels& m) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         const QString date = year.yearEnd.toString(Qt::ISODate);
+        const QString prefix = QStringLiteral("BENCHINV");
         auto [sp, sf1, file1, det, sf2, file2, link] = NextBareKeys();
-        db::Result w = db::exec(db::cnYear,
-                                "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
-                                "DocDate, Act1Id, CNTId) values (?, 'BARE', ?, ?, ?, 7, ?, 1, ?)",
-                                {sp, sp, year.newId, year.oldId, date, year.firstPartyId});
+        const qint64 no = NextSeriesNo(7, prefix);
+        db::Result w = bench::ModelInsert(m.sp).write({{"SPId", sp},
+                                                       {"DocPref", prefix},
+                                                       {"DocNo", no},
+                                                       {"DocDate", date},
+                                                       {"Act1Id", 1},
+                                                       {"Act2Id", 2},
+                                                       {"CNTId", year.firstPartyId},
+                                                       {"DiscVal", 100},
+                                                       {"STaxVal", 245},
+                                                       {"AddOthVal", 70.6},
+                                                       {"LessOthVal", 8},
+                                                       {"RoundUp", 0.4}});
         if (w)
-            w = db::exec(db::cnYear,
-                         "Insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, "
-                         "PartyId) values (?, 'BARE', ?, ?, ?, 7, ?, ?)",
-                         {sf1, sp, year.newId, year.oldId, date, year.firstPartyId});
-        QSqlQuery line = db::prepare(db::cnYear,
-                                     "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, "
-                                     "Rate, Disc1Val) values (?, ?, ?, ?, 2, 1, 25.03, 0.06)");
-        QSqlQuery stock = db::prepare(db::cnYear,
-                                      "Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, "
-                                      "Rate) values (?, ?, ?, ?, 2, 1, 25.03)");
+            w = bench::ModelInsert(m.sf1).write({{"SF1Id", sf1},
+                                                 {"DocPrefix", prefix},
+                                                 {"DocNo", no},
+                                                 {"DocDate", date},
+                                                 {"PartyId", year.firstPartyId}});
+        bench::ModelInsert line(m.line), stock(m.stock);
         for (int row = 1; w && row <= kLines; ++row) {
             const qint64 prd = static_cast<qint64>(doc.num(row, sales::trade::fPrdId));
-            w = db::exec(line, {det++, sp, row, prd});
-            if (w) w = db::exec(stock, {sf2++, sf1, row, prd});
+            w = line.write({{"SPDetId", det++},
+                            {"SPId", sp},
+                            {"SrNo", row},
+                            {"PrdId", prd},
+                            {"Qty", 2},
+                            {"UnitId", 1},
+                            {"Rate", 25.03},
+                            {"Disc1Val", 0.06}});
+            if (w)
+                w = stock.write({{"SF2Id", sf2++},
+                                 {"SF1Id", sf1},
+                                 {"SrNo", row},
+                                 {"PrdId", prd},
+                                 {"Qty", 2},
+                                 {"UnitId", 1},
+                                 {"Rate", 25.03}});
         }
         if (w)
-            w = db::exec(db::cnYear,
-                         "Insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, "
-                         "DocDate, GrpId, ActId, ActEffect, DocAmt) values (?, 'BARE', ?, ?, ?, "
-                         "'7', ?, 2, 1, '1', 5208)",
-                         {file1, sp, year.newId, year.oldId, date});
-        for (qint32 act : {2, a.disc, a.tax, a.addOth, a.lessOth})
-            if (w)
-                w = db::exec(db::cnYear,
-                             "Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, "
-                             "ChqNo) values (?, ?, 6, ?, '2', 1, '')",
-                             {file2++, file1, act});
-        for (const qint64 target : {file1, sf1})
-            if (w)
-                w = db::exec(db::cnYear,
-                             "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, MdlToTrnId, "
-                             "EngnFrTrnId, EngnToTrnId) values (?, 2, ?, ?, ?, ?)",
-                             {link++, sp, sp, target, target});
+            w = bench::ModelInsert(m.posting).write({{"File1Id", file1},
+                                                     {"DocPref", prefix},
+                                                     {"DocNo", no},
+                                                     {"DocDate", date},
+                                                     {"ActId", 1},
+                                                     {"ActEffect", "1"},
+                                                     {"DocAmt", 5208}});
+        // The sales account credited with the gross and its rounding, then
+        // the footer's discount, tax, add other and less other.
+        const QList<bench::Posted> posted{{2, "2", 5000.40},
+                                          {a.disc, "1", 100},
+                                          {a.tax, "2", 245},
+                                          {a.addOth, "2", 70.60},
+                                          {a.lessOth, "1", 8}};
+        if (w) w = bench::WritePostingLines(m.postingLines, posted, file1, date, &file2);
+        if (w) w = bench::WriteLinks(m.links, sp, date, file1, sf1, {1, 2}, &link);
         return w;
     });
 }
 
-// True when the save stays within 3 times of the bare rows.
+// True when the save stays within 3 times of the bare rows and both write
+// the same rows, value for value.
 bool run(const BuiltYear& year, int runs) {
     core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
     const Accounts accounts = DefineBenchTaxAccounts(year, 7, 8, 11);
@@ -210,12 +237,18 @@ bool run(const BuiltYear& year, int runs) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
         return out.result.ok();
     }};
+    // A first save, not measured, leaves the rows the bare ones are made
+    // like.
+    if (!save.step()) return false;
+    const InvoiceModels models = bench::KeptDocumentModels(5);
     const bench::Side bare = bench::WrittenBare(
-        "bare rows", [&] { return bareInvoice(doc, year, accounts); }, "bare rows");
-    const bench::RowCheck check = bench::CheckRows(save, bare, bench::Compared::ByCount);
+        "bare rows", [&] { return bareInvoice(doc, year, accounts, models); }, "bare rows");
+    const bench::RowCheck check = bench::CheckRows(save, bare);
     const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kWithin));
     return bench::JudgeRows(QStringLiteral("%1-line cash invoice save").arg(kLines), v, check,
-                            QStringLiteral("a posting of 5 lines"),
+                            QStringLiteral("a posting of 5 lines; the bare rows as wide as the "
+                                           "first save's of their kind, the invoice's figures "
+                                           "stated"),
                             {"SP", "SF1", "SPDet", "SF2", "File1", "File2", "MdlsDefM"});
 }
 

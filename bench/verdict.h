@@ -2,15 +2,18 @@
 // How every benchmark judges a measure: the program's step and the direct
 // work that leaves the same rows run in turns within one round (the order
 // swapped each run, since whichever goes second finds the other's pages in
-// the cache), so that the machine's load weighs on both alike; each side's
-// median is taken. A measure past its limit is measured again, up to three
-// rounds, and judged on the smallest median of each side. Its line prints
+// the cache), so that the machine's load weighs on both alike; each run
+// starts with the files' write-ahead logs copied into them, untimed; each
+// side's median is taken. A measure past its limit is measured again, up to
+// three rounds, and judged on the smallest median of each side. Its line prints
 // both medians, the ratio, the limit and the rounds it took (with each
 // round's medians when it took more than one), and ends with
 // "<<< PAST ITS LIMIT" when the last round still leaves it there.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -98,8 +101,22 @@ struct Verdict {
 
 namespace detail {
 
+// Copies the write-ahead log of every open file into the file, so that a
+// run's commits start from an empty log. SQLite copies it by itself at the
+// commit that takes the log past 1,000 pages: every fourth save or so on a
+// shop's year, and with the sides taken in turns (one, other, other, one)
+// that commit falls on the same side run after run, charging it the copy of
+// the other side's pages too.
+inline void CopyLogsIntoFiles() {
+    for (const QString& name : QSqlDatabase::connectionNames())
+        if (platform::db::isOpen(name))
+            QSqlQuery(platform::db::database(name))
+                .exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
 inline double TimedRun(const Side& side) {
     if (side.before && !side.before()) return -1;
+    CopyLogsIntoFiles();
     double ms = -1;
     if (side.timed) {
         ms = side.timed();
