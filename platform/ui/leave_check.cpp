@@ -31,8 +31,40 @@ class LeaveCheck : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::FocusOut || checking_) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!userLeaves(reason) || FocusGoesToFrameOf(control_) || focusGoesToOtherWindow())
-            return false;
+        if (!userLeaves(reason) || FocusGoesToFrameOf(control_)) return false;
+        if (focusGoesToOtherWindow())
+            checkOnComingBack();
+        else
+            runCheck(reason);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    // A click in another window inside the main window is no leaving of the
+    // control, and never pulls the keyboard back from that window.
+    bool focusGoesToOtherWindow() const {
+        QWidget* next = QApplication::focusWidget();
+        return next && WorkWindowOf(next) != WorkWindowOf(control_);
+    }
+
+    // The control is checked when the keyboard comes back to its window:
+    // not when it comes back to the control itself, but when it lands on
+    // another control of the window (a click straight into the next box),
+    // as leaving it there would have been.
+    void checkOnComingBack() {
+        if (comingBack_) return;
+        comingBack_ = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* now) { cameBack(now); });
+    }
+
+    void cameBack(QWidget* now) {
+        if (!now || WorkWindowOf(now) != WorkWindowOf(control_)) return;
+        disconnect(std::exchange(comingBack_, {}));
+        if (now == control_ || control_->isAncestorOf(now) || checking_) return;
+        runCheck(Qt::MouseFocusReason);
+    }
+
+    void runCheck(Qt::FocusReason reason) {
         checking_ = true;
         const bool valid = check_(reason);
         checking_ = false;
@@ -40,21 +72,12 @@ class LeaveCheck : public QObject {
             QTimer::singleShot(0, control_, [control = QPointer<QWidget>(control_)] {
                 if (control) control->setFocus();
             });
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    // A click in another window inside the main window is no leaving of the
-    // control: it is checked when the user comes back and moves on, and
-    // never pulls the keyboard back from that window.
-    bool focusGoesToOtherWindow() const {
-        QWidget* next = QApplication::focusWidget();
-        return next && WorkWindowOf(next) != WorkWindowOf(control_);
     }
 
     QWidget* control_;
     std::function<bool(Qt::FocusReason)> check_;
     bool checking_ = false;
+    QMetaObject::Connection comingBack_;
 };
 
 bool menuFocusReason(Qt::FocusReason reason) {

@@ -3,7 +3,8 @@
 // still typing in it: not when its own list drops open, not when a box or
 // another window takes the focus, not when the program itself moves the
 // focus (a screen cleared after a save), only when the user moves on with
-// Tab, Enter, a shortcut or the mouse.
+// Tab, Enter, a shortcut or the mouse. Left for another window, it is
+// checked when the keyboard comes back to another control of its own window.
 
 #include <Qt>
 #include <functional>

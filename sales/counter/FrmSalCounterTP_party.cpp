@@ -267,11 +267,13 @@ bool FrmSalCounterTP::TxtParty_Validate() {
     return true;
 }
 
-// A code passed as it was stands accepted as before: the salesman list is
-// passed over after it, an empty box leaves it to the user; nothing else of
-// the bill changes.
+// A code passed as it was stands accepted as before: the name list and the
+// salesman list are passed over after it, an empty box leaves both to the
+// user; nothing else of the bill changes.
 void FrmSalCounterTP::passPartyCode() {
-    blnSkipSalMan_ = !TxtParty->text().isEmpty();
+    const bool accepted = !TxtParty->text().isEmpty();
+    CmbParty->setFocusPolicy(accepted ? Qt::ClickFocus : Qt::StrongFocus);
+    blnSkipSalMan_ = accepted;
 }
 
 void FrmSalCounterTP::cmbAct_Validate() {

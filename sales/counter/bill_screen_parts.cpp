@@ -135,15 +135,6 @@ void BillScreenParts::buildCustomerBoxes(QWidget* owner, BoxOrder order) {
     CmbParty = makeControl<QComboBox>(owner, "CmbParty", 2600);
     makeNameList(CmbParty);
     if (order == BoxOrder::NameFirst) TxtParty = makeBox(owner, "TxtParty", 800);
-    // A customer's code in its box takes the name list out of the Tab order
-    // until the box is emptied: the list follows the box at every change, a
-    // new bill's walk-in code and a shown bill's code as well as a typed one,
-    // so that Tab and Shift+Tab pass it alike, also on the key that leaves
-    // the box.
-    QObject::connect(TxtParty, &QLineEdit::textChanged, CmbParty,
-                     [list = CmbParty](const QString& code) {
-                         list->setFocusPolicy(code.isEmpty() ? Qt::StrongFocus : Qt::ClickFocus);
-                     });
 }
 
 void BillScreenParts::buildSalesmanBoxes(QWidget* owner, BoxOrder order) {
@@ -470,7 +461,10 @@ bool BillScreenParts::lookUpPartyCode(
     CustomerRow* customer, QString* name, bool* accepted,
     const std::function<void(const platform::db::DbError&)>& tellFailure) {
     *accepted = true;
-    if (TxtParty->text().isEmpty()) return false;
+    if (TxtParty->text().isEmpty()) {
+        CmbParty->setFocusPolicy(Qt::StrongFocus);
+        return false;
+    }
     platform::db::Result result;
     *customer = FindCustomerByCode(TxtParty->text(), &result);
     if (!result) {
@@ -486,6 +480,7 @@ bool BillScreenParts::lookUpPartyCode(
     platform::SetTag(TxtParty, QString::number(customer->cntId));
     *name = NameShownForCode(*customer);
     CmbParty->setEditText(*name);
+    CmbParty->setFocusPolicy(Qt::ClickFocus);
     return true;
 }
 

@@ -298,10 +298,9 @@ class BillScreenParts : public BillGridHost {
     TextBill textBillOnScreen(qint16 docId, const QString& custName) const;
 
     // ---- The customer code and the document search ----
-    // Looks the code typed in TxtParty up: an empty box names nobody, an
-    // unknown code is told (refused), a found customer's name is shown; a
-    // failed read is told by tellFailure. (The name box is out of the Tab
-    // order while the code box holds a code.)
+    // Looks the code typed in TxtParty up: an empty box frees the name box,
+    // an unknown code is told (refused), a found customer's name is shown and
+    // the name box is passed over; a failed read is told by tellFailure.
     // True when the customer was found; *accepted is the box's answer.
     bool lookUpPartyCode(CustomerRow* customer, QString* name, bool* accepted,
                          const std::function<void(const platform::db::DbError&)>& tellFailure);

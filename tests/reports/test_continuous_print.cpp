@@ -222,7 +222,8 @@ TEST_F(ContinuousPrint, NumberBoxLeftWithoutANumberAboveZeroIsRefused) {
 
 // An empty number box is checked only when the user moves on from it in its
 // own window: the program moving the keyboard to the prefix, or a click in
-// another window, asks nothing and leaves the keyboard where it went.
+// another window, asks nothing and leaves the keyboard where it went; coming
+// back to another box of its window is moving on from it.
 TEST_F(ContinuousPrint, AnEmptyNumberBoxKeepsTheKeyboardOnlyFromItsOwnWindow) {
     reports::RegisterScreens();
     QMdiArea area;
@@ -258,6 +259,20 @@ TEST_F(ContinuousPrint, AnEmptyNumberBoxKeepsTheKeyboardOnlyFromItsOwnWindow) {
     QTest::keyClick(screen->TxtDocNoFr, Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), screen->TxtDocNoFr);
+    // Left for another window, it is checked as the user comes back to another
+    // of its window's boxes (a click straight into To), and keeps the keyboard.
+    ASSERT_TRUE(emptyFromHasTheKeyboard());
+    BoxRecorder cameBack;
+    cameBack.answer(platform::vbOK);
+    otherBox->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cameBack.boxes().isEmpty());
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(screen->parentWidget()));
+    screen->txtDocNoTo->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(cameBack.boxes().size(), 1);
+    EXPECT_EQ(cameBack.last().prompt, "Please enter Proper Number");
     EXPECT_EQ(QApplication::focusWidget(), screen->TxtDocNoFr);
 }
 

@@ -197,10 +197,10 @@ void WindowSweep::expectTabGoesRound(bool backwards) {
     SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
     if (!walkStarts()) return;
     QWidget* first = RoadShop::focusedControl();
-    // Both ways go round the controls the window had as the first began: a
-    // control one way reaches, the other reaches too.
-    if (roundControls_.isEmpty()) roundControls_ = keyControls();
-    const QList<QWidget*> controls = roundControls_;
+    // The controls the window has as this walk begins: a walk before may
+    // have changed them by the window's own rule (an accepted customer code
+    // takes the name list out of the Tab order until the code is emptied).
+    const QList<QWidget*> controls = keyControls();
     const int seen = int(boxes_->seen().size());
     QList<QWidget*> path;
     const FocusRecorder entered(root_);

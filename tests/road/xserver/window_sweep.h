@@ -66,7 +66,6 @@ class WindowSweep {
     QWidget* main_;
     QStringList stoppedBy_;
     QList<QWidget*> passedOver_;
-    QList<QWidget*> roundControls_;
     BoxWatch* boxes_;
 };
 
