@@ -126,6 +126,28 @@ inline qint64 NextYearKey(const char* table, const char* key) {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
+// The number a document saved bare takes in its series (its kind and
+// prefix, any case, blanks trimmed): the one asked for while it is free,
+// else (none asked, or taken) one past the series' highest, as a save
+// numbers a document.
+inline qint64 BareDocNo(const char* table, const char* prefixColumn, qint64 docId,
+                        const QString& prefix, qint64 asked) {
+    const QString series = QStringLiteral(
+                               "from %1 where NewId = :n and OldId = :o and DocId = :d and "
+                               "upper(trim(%2)) = upper(trim(:p))")
+                               .arg(QLatin1String(table), QLatin1String(prefixColumn));
+    QSqlQuery q(platform::db::database(platform::db::cnYear));
+    q.prepare(QStringLiteral("select case when :a > 0 and not exists (select 1 %1 and DocNo = :a) "
+                             "then :a else (select coalesce(max(DocNo), 0) + 1 %1) end")
+                  .arg(series));
+    q.bindValue(QStringLiteral(":n"), core::ctx().intNewId);
+    q.bindValue(QStringLiteral(":o"), core::ctx().intOldId);
+    q.bindValue(QStringLiteral(":d"), docId);
+    q.bindValue(QStringLiteral(":p"), prefix);
+    q.bindValue(QStringLiteral(":a"), asked);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : asked;
+}
+
 // The next keys of a document's rows that a benchmark writes bare: its
 // header, stock header, posting header, lines, stock lines, posting lines
 // and links. Read inside the bare rows' transaction.
