@@ -89,16 +89,17 @@ StkAdjDocument excessDocument(const BuiltYear& year) {
     return doc;
 }
 
-// The same rows, keys read once, in one transaction.
-db::Result bareRows(const StkAdjDocument& doc, const BuiltYear& year) {
+// The same rows, keys and number read once, in one transaction.
+db::Result bareRows(const StkAdjDocument& doc, const StkAdjHeader& header, const BuiltYear& year) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         const qint64 sf1 = NextYearKey("SF1", "SF1Id");
         qint64 sf2 = NextYearKey("SF2", "SF2Id");
-        db::Result w =
-            db::exec(db::cnYear,
-                     "insert into SF1 (SF1Id, DocPrefix, DocNo, NewID, OldId, DocId, "
-                     "DocDate, PartyId) values (?, 'BARE', ?, ?, ?, 83, ?, 0)",
-                     {sf1, sf1, year.newId, year.oldId, year.yearEnd.toString(Qt::ISODate)});
+        const qint64 no = BareDocNo("SF1", "DocPrefix", 83, header.prefix, header.docNo);
+        db::Result w = db::exec(
+            db::cnYear,
+            "insert into SF1 (SF1Id, DocPrefix, DocNo, NewID, OldId, DocId, "
+            "DocDate, PartyId) values (?, ?, ?, ?, ?, 83, ?, 0)",
+            {sf1, header.prefix, no, year.newId, year.oldId, header.date.toString(Qt::ISODate)});
         QSqlQuery line = db::prepare(db::cnYear,
                                      "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, "
                                      "Rate) values (?, ?, ?, ?, ?, ?, ?)");
@@ -128,8 +129,8 @@ bool benchExcessSave(const BuiltYear& year, int runs) {
     return bench::JudgeSaveRows(
         QStringLiteral("%1-line excess of stock save (SaveStkAdj)").arg(kLines), runs, save,
         bench::WrittenBare(
-            "bare rows", [&] { return bareRows(doc, year); }, "bare rows"),
-        bench::Within(kWithin), {}, {"SF1", "SF2"});
+            "bare rows", [&] { return bareRows(doc, request.header, year); }, "bare rows"),
+        bench::Within(kWithin), {}, {"SF1", "SF2"}, bench::Compared::ByValue);
 }
 
 // Runs the statement once per line with the values the line gives, in one
@@ -146,10 +147,101 @@ db::Result writeEachLine(
     });
 }
 
-// The writes of an opening stock save done bare: every line's OpStk row,
-// its code's CDMst row and its product's general rate row with the columns
-// the save writes, each file in one transaction with its statement prepared
-// once.
+// The retail code the bare writes give a line: the year's code style must
+// be one under which an opening line gets no code (no style, 2, 7), the
+// style of the bench's years; false with a message for any other.
+bool openingCodesBlank(const stock::opening::OpStkSettings& settings) {
+    QSqlQuery q;
+    const db::Result read = db::select(db::cnSys,
+                                       "select substr(NewRes1, 6, 1) from NewMst where "
+                                       "NewId = ?",
+                                       {settings.newId}, &q);
+    const QString style = read && q.next() ? q.value(0).toString() : QString();
+    if (QStringList{"1", "3", "4", "5", "6"}.contains(style)) {
+        std::fprintf(stderr, "the bare opening writes know no codes of style %s\n",
+                     qPrintable(style));
+        return false;
+    }
+    return true;
+}
+
+// A rate method cell as the general rate keeps it: 1 mark-up, 2 discount
+// off the MRP, else 0.
+int rateMethod(const QString& cell) {
+    const QString method = cell.trimmed().toUpper();
+    return method == QLatin1String("MU") ? 1 : method == QLatin1String("DOMRP") ? 2 : 0;
+}
+
+// The general rate of each line's product on the year's first day, bare:
+// the product's latest general row read; rewritten when it is of that day,
+// else a row added when there is none or its sale rate differs, unless the
+// day's row with these rates already stands before a later one. In one
+// transaction of the masters, statements prepared once.
+db::Result bareOpeningRates(const stock::opening::OpStkDocument& doc,
+                            const stock::opening::OpStkSettings& settings) {
+    using namespace stock::opening;
+    const QString day = platform::vb::StoredDate(settings.yrStart);
+    return db::inTransaction(db::cnMst, [&]() -> db::Result {
+        QSqlQuery latest = db::prepare(
+            db::cnMst,
+            "select PrtyWRateId, substr(RateDate, 1, 10), SalRate from PrtyWRate where PrdId = ? "
+            "and RateType = '1' and NewId = ? order by substr(RateDate, 1, 10) desc, PrtyWRateId "
+            "desc limit 1");
+        QSqlQuery stands = db::prepare(
+            db::cnMst,
+            "select 1 from PrtyWRate d where d.PrdId = ? and d.RateType = '1' and d.NewId = ? and "
+            "+d.ActId = 0 and substr(d.RateDate, 1, 10) = ? and d.SalRate = ? and d.PurRate = ? "
+            "and d.MRP = ? and exists (select 1 from PrtyWRate n where n.PrdId = d.PrdId and "
+            "n.RateType = '1' and n.NewId = d.NewId and substr(n.RateDate, 1, 10) > ?) limit 1");
+        QSqlQuery rewrite = db::prepare(
+            db::cnMst,
+            "update PrtyWRate set PrdId = ?, RateType = '1', RateDate = ?, ActId = 0, SalRate = ?, "
+            "WSMethod = ?, WSRate = ?, MarkRate = ?, DiscRate = ?, PurRate = ?, WSQty = ?, "
+            "TaxType = ?, TaxRate = ?, MRP = ? where PrtyWRateId = ?");
+        QSqlQuery add = db::prepare(
+            db::cnMst,
+            "insert into PrtyWRate (PrdId, RateType, RateDate, ActId, SalRate, WSMethod, WSRate, "
+            "MarkRate, DiscRate, PurRate, WSQty, TaxType, TaxRate, MRP, PrtyWRateId, NewId, "
+            "DefType) values (?, '1', ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, (select "
+            "coalesce(max(PrtyWRateId), 0) + 1 from PrtyWRate), ?, '1')");
+        db::Result w;
+        for (int row = 1; w && row <= doc.LastLineRow(); ++row) {
+            const OpStkLine& l = doc.line(row);
+            const bool markUp = rateMethod(l.cell(kSaleMethod)) == 1;
+            const QVariantList values{l.num(kPrdId),
+                                      day,
+                                      l.num(kSaleRate),
+                                      QStringLiteral("%1 ").arg(rateMethod(l.cell(kWSMethod))),
+                                      l.num(kWSPct),
+                                      markUp ? l.num(kSalePct) : 0.0,
+                                      markUp ? 0.0 : l.num(kSalePct),
+                                      l.num(kRate),
+                                      l.num(kWSQty),
+                                      l.num(kTaxId),
+                                      l.num(kTaxRate),
+                                      l.num(kMRP)};
+            w = db::exec(latest, {l.num(kPrdId), settings.newId});
+            if (!w) break;
+            const bool found = latest.next();
+            if (found && latest.value(1).toString() == day) {
+                w = db::exec(rewrite, values + QVariantList{latest.value(0)});
+                continue;
+            }
+            if (found && latest.value(2).toDouble() == l.num(kSaleRate)) continue;
+            w = db::exec(stands, {l.num(kPrdId), settings.newId, day, l.num(kSaleRate),
+                                  l.num(kRate), l.num(kMRP), day});
+            if (w && !stands.next()) w = db::exec(add, values + QVariantList{settings.newId});
+        }
+        return w;
+    });
+}
+
+// The writes of an opening stock save done bare, value for value: every
+// line's OpStk row (no retail code under the year's code style: the code
+// part of PrdExt1 blank, what follows it kept), the one CDMst row of the
+// blank code rewritten by each line in turn (added when missing) and its
+// product's general rate; each file in one transaction with its statements
+// prepared once.
 db::Result bareOpeningWrites(const stock::opening::OpStkDocument& doc,
                              const stock::opening::OpStkSettings& settings) {
     using namespace stock::opening;
@@ -158,48 +250,57 @@ db::Result bareOpeningWrites(const stock::opening::OpStkDocument& doc,
     db::Result r = writeEachLine(
         db::cnYear,
         "update OpStk set SrNo = ?, PrdId = ?, Qty = ?, UnitId = ?, Rate = ?, TaxType = ?, "
-        "TaxRate = ?, TaxVal = ?, PrdExt1 = ?, PrdExt2 = ?, PrdExt4 = ?, MRPRate = ?, SalRate = ?, "
-        "Rmk = ?, WSQty = ?, WSRate = ?, PackDate = ?, ExpDate = ?, RefId = 1, PrdExt3 = '', "
-        "PrdExt5 = '' where OpStkId = ?",
+        "TaxRate = ?, TaxVal = ?, PrdExt1 = ? || substr(coalesce(PrdExt1, ''), 21), PrdExt2 = "
+        "coalesce(?, ''), MRPRate = ?, SalRate = ?, Rmk = coalesce(?, ''), WSQty = ?, WSRate = ?, "
+        "PackDate = ?, ExpDate = ?, "
+        "RefId = 1, PrdExt3 = '', PrdExt5 = '' where OpStkId = ?",
         doc, [&](const OpStkLine& l) -> QVariantList {
-            return {l.num(kSr),         l.num(kPrdId),   l.num(kQty),
-                    l.num(kUnitId),     l.num(kRate),    l.num(kTaxId),
-                    l.num(kTaxRate),    l.num(kTaxAmt),  l.cell(kCode).leftJustified(20),
-                    RateMethodsText(l), l.cell(kSr),     l.num(kMRP),
-                    l.num(kSaleRate),   l.cell(kRemark), l.num(kWSQty),
-                    l.num(kWSRate),     noMonth,         noMonth,
-                    l.num(kKey)};
+            return {l.num(kSr),        l.num(kPrdId),      l.num(kQty),     l.num(kUnitId),
+                    l.num(kRate),      l.num(kTaxId),      l.num(kTaxRate), l.num(kTaxAmt),
+                    QString(20, u' '), RateMethodsText(l), l.num(kMRP),     l.num(kSaleRate),
+                    l.cell(kRemark),   l.num(kWSQty),      l.num(kWSRate),  noMonth,
+                    noMonth,           l.num(kKey)};
         });
     if (r)
-        r = writeEachLine(
-            db::cnCD,
-            "update CDMst set NewId = ?, DocId = 85, DocDate = ?, DocPref = '', DocNo = 0, "
-            "PrdId = ?, PrdName = ?, RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
-            "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, TaxType = ' ', TaxRate = 0, "
-            "TaxId = 0 where RetlCode = ? and DocId = 85 and NewId = ?",
-            doc, [&](const OpStkLine& l) -> QVariantList {
-                return {settings.newId, yrStart,          l.num(kPrdId), l.cell(kName),
-                        l.cell(kCode),  l.num(kUnitId),   l.cell(kUnit), l.num(kRate),
-                        l.num(kMRP),    l.num(kSaleRate), l.num(kWSQty), l.num(kWSRate),
-                        l.cell(kCode),  settings.newId};
-            });
-    if (r)
-        r = writeEachLine(
-            db::cnMst,
-            "update PrtyWRate set PrdId = ?, RateType = '1', RateDate = ?, ActId = 0, "
-            "SalRate = ?, WSMethod = '0 ', WSRate = ?, MarkRate = 0, DiscRate = 0, PurRate = ?, "
-            "WSQty = ?, TaxType = ?, TaxRate = ?, MRP = ? where PrdId = ? and RateType = '1' and "
-            "RateDate = ? and ActId = 0 and NewId = ?",
-            doc, [&](const OpStkLine& l) -> QVariantList {
-                return {l.num(kPrdId), yrStart,       l.num(kSaleRate), l.num(kWSPct),
-                        l.num(kRate),  l.num(kWSQty), l.num(kTaxId),    l.num(kTaxRate),
-                        l.num(kMRP),   l.num(kPrdId), yrStart,          settings.newId};
-            });
+        r = db::inTransaction(db::cnCD, [&]() -> db::Result {
+            QSqlQuery add = db::prepare(
+                db::cnCD,
+                "insert into CDMst (CDId, NewId, DocId, DocPref, DocNo, RetlCode) select (select "
+                "coalesce(max(CDId), 0) + 1 from CDMst), ?, 85, '', 0, '' where not exists "
+                "(select 1 from CDMst where NewId = ? and DocId = 85 and DocPref = '' and DocNo "
+                "= 0 and trim(RetlCode) = '')");
+            db::Result w = db::exec(add, {settings.newId, settings.newId});
+            QSqlQuery code = db::prepare(
+                db::cnCD,
+                "update CDMst set DocDate = ?, PrdId = ?, PrdName = ?, UnitId = ?, UnitName = ?, "
+                "PurRate = ?, MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, TaxType = ' ', "
+                "TaxRate = 0, TaxId = 0 where NewId = ? and DocId = 85 and DocPref = '' and "
+                "DocNo = 0 and trim(RetlCode) = ''");
+            for (int row = 1; w && row <= doc.LastLineRow(); ++row) {
+                const OpStkLine& l = doc.line(row);
+                w = db::exec(code, {yrStart, l.num(kPrdId), l.cell(kName), l.num(kUnitId),
+                                    l.cell(kUnit), l.num(kRate), l.num(kMRP), l.num(kSaleRate),
+                                    l.num(kWSQty), l.num(kWSRate), settings.newId});
+            }
+            return w;
+        });
+    return r ? bareOpeningRates(doc, settings) : r;
     return r;
 }
 
+// With --damage opening-save-other-codes the save's last line is given a
+// code of its own, as a save that codes the lines otherwise would write it.
+bool damageOpeningCode() {
+    return BenchDamage() != QLatin1String("opening-save-other-codes") ||
+           db::exec(db::cnYear,
+                    "update OpStk set PrdExt1 = substr('P' || OpStkId || '                    ', "
+                    "1, 20) where OpStkId = (select max(OpStkId) from OpStk where DocId = 85)")
+               .ok();
+}
+
 // The save of every stored opening-stock line after a Show beside its
-// writes done bare; false when over the limit or a step failed.
+// writes done bare, the rows of each compared value for value; false when
+// over the limit, a step failed or the rows differ.
 bool benchOpeningSave(int runs) {
     using namespace stock::opening;
     const OpStkSettings settings = ReadOpStkSet();
@@ -210,7 +311,7 @@ bool benchOpeningSave(int runs) {
         std::fprintf(stderr, "show failed: %s\n", qPrintable(read.error().description));
         return false;
     }
-    // The first save gives the lines their codes; the timed ones save them again.
+    // The first save gives the lines their serials; the timed ones save them again.
     const auto save = [&] {
         const OpStkSaveResult out = SaveOpStk(settings, doc);
         if (!out.saved || !out.laterFailure)
@@ -219,15 +320,16 @@ bool benchOpeningSave(int runs) {
                 qPrintable((out.saved ? out.laterFailure : out.failure).error().description));
         return out.saved && out.laterFailure.ok();
     };
-    if (!save()) return false;
+    if (!save() || !openingCodesBlank(settings)) return false;
     doc.SetLines(ReadOpStkLines(settings, {}, &read));
-    return bench::Judge(
-        QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()),
-        bench::Measure(
-            runs, {save},
-            bench::WrittenBare(
-                "bare writes", [&] { return bareOpeningWrites(doc, settings); }, "bare writes"),
-            bench::Within(kWithin)));
+    return bench::JudgeSaveRows(
+        QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()), runs,
+        {[&] { return save() && damageOpeningCode(); }},
+        bench::WrittenBare(
+            "bare writes", [&] { return bareOpeningWrites(doc, settings); }, "bare writes"),
+        bench::Within(kWithin),
+        QStringLiteral("the year's code style gives the lines no retail code"),
+        {"OpStk", "CDMst", "PrtyWRate"}, bench::Compared::ByValue);
 }
 
 // The next year of the bench year: the folder's own, else one generated for
@@ -785,8 +887,9 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options =
-        ParseBenchOptions(app.arguments(), {QStringLiteral("carried-line-spoiled")});
+    BenchOptions options = ParseBenchOptions(
+        app.arguments(),
+        {QStringLiteral("carried-line-spoiled"), QStringLiteral("opening-save-other-codes")});
     PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
