@@ -120,8 +120,8 @@ inline db::Result ReadFirstSerial(const testing_support::BuiltYear& year, FirstS
         QLatin1String(db::cnYear),
         QStringLiteral(
             "select coalesce((select max(cast(substr(coalesce(PrdExt4, '0'), 1, 6) as integer)) "
-            "from PhysStk where NewId = ? and OldId = ?), 0), coalesce((select cast(substr("
-            "coalesce(PrdExt4, '0'), 1, 6) as integer) as Serial from SPDet where exists (select 1 "
+            "from PhysStk where NewId = ? and OldId = ?), 0), coalesce((select CAST(substr("
+            "coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) as Serial from SPDet where exists (select 1 "
             "from SP where SP.SPId = SPDet.SPId and SP.NewId = ? and SP.OldId = ?) order by Serial "
             "desc limit 1), 0)"),
         {year.newId, year.oldId, year.newId, year.oldId}, &row);

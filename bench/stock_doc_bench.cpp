@@ -788,52 +788,128 @@ db::Result bareConversionRates(const stock::conversion::ConvDocument& doc, const
     });
 }
 
+// The first batch serial of a document's lines: one past the largest of
+// the year's opening stock and document lines.
+qint64 firstLineSerial(const BuiltYear& year) {
+    QVariantList row;
+    db::selectFirstRow(
+        QLatin1String(db::cnYear),
+        QStringLiteral(
+            "select max(coalesce((select CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) "
+            "as Serial from OpStk where NewId = ? and OldId = ? order by Serial desc limit 1), "
+            "0), coalesce((select CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) as "
+            "Serial from SPDet where exists (select 1 from SP where SP.SPId = SPDet.SPId and "
+            "SP.NewId = ? and SP.OldId = ?) order by Serial desc limit 1), 0)) + 1"),
+        {year.newId, year.oldId, year.newId, year.oldId}, &row);
+    return row.value(0).toLongLong();
+}
+
+// What a code of style 3 starts with: the company number when codes carry
+// it, then the year's digit (0 when the year has none); the serial follows,
+// the whole at least four characters.
+QString styleThreeHead(const BuiltYear& year) {
+    QVariantList row;
+    db::selectFirstRow(QLatin1String(db::cnSys),
+                       QStringLiteral("select substr(n.NewRes1, 46, 1), substr(o.OldRes1, 2, 1) "
+                                      "from NewMst n, OldMst o where n.NewId = ? and o.OldId = ?"),
+                       {year.newId, year.oldId}, &row);
+    const QString digit = row.value(1).toString();
+    return (row.value(0).toString() == QLatin1String("1") ? QString::number(year.newId)
+                                                          : QString()) +
+           (digit.size() == 1 && digit[0].isDigit() ? digit : QStringLiteral("0"));
+}
+
 // The two documents' headers, stock headers, lines, stock lines and links,
-// keys read once, in one transaction; then the lines' rates in the masters.
+// value for value, keys, number and serials read once, in one transaction:
+// the output (its lines coded) and the input consumed (its quantity and
+// unit kept in the header's discount columns, its line uncoded); then the
+// lines' rates in the masters.
 db::Result bareConversionRows(const stock::conversion::ConvDocument& doc, const BuiltYear& year) {
     using namespace stock::conversion;
     const db::Result written = db::inTransaction(db::cnYear, [&]() -> db::Result {
         qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
         qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
         qint64 link = NextYearKey("MdlsDefM", "MdlDefMId");
-        const QString date = year.yearEnd.toString(Qt::ISODate);
-        QSqlQuery head =
-            db::prepare(db::cnYear,
-                        "insert into SP (SPId, DocPref, DocNo, NewID, OldId, DocId, DocDate, "
-                        "UpStk) values (?, 'BARE', ?, ?, ?, ?, ?, '1')");
+        qint64 serial = firstLineSerial(year);
+        const QString codeHead = styleThreeHead(year);
+        const qint64 no = BareDocNo("SP", "DocPref", 200, doc.header.docPref, doc.header.docNo);
+        const QString date = doc.header.docDate.toString(Qt::ISODate);
+        QSqlQuery head = db::prepare(
+            db::cnYear,
+            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Grp1Id, Act1Id, "
+            "Grp2Id, Act2Id, CNTId, SManId, LocId, SttsId, DueDays, DcNo, DcDate, PONo, PODate, "
+            "BillNo, BillDate, DispThrough, DispDocNo, DispDocDate, Destination, TermsDelevary, "
+            "DiscRate, DiscVal, STaxType, STaxRate, STaxVal, SurRate, SurVal, TOTRate, TOTVal, "
+            "AddOthRate, AddOthVal, LessOthRate, LessOthVal, AmtRct, RoundUp, IssDate, IssTime, "
+            "RemvDate, RemvTime, DocRmk, File1Id, VehNo, LRNo, LRDate, FreightType, FreightVal, "
+            "TPTName, UpStk, LinkId, DCGRN, MOut, EDT, LocIdD, LocIdS, SPIdOL) values (?, ?, ?, "
+            "?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, '1', '', '', ?, '', ?, '', ?, '', '', ?, '', '', ?, "
+            "?, '', 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, ?, '00:00', ?, "
+            "'00:00', '', 0, '', '', ?, '0', 0.0, '', '1', 0, 0, 0, ?, 0, 0, 0)");
         QSqlQuery stock =
             db::prepare(db::cnYear,
-                        "insert into SF1 (SF1Id, DocPrefix, DocNo, NewID, OldId, "
-                        "DocId, DocDate, PartyId) values (?, 'BARE', ?, ?, ?, ?, ?, 0)");
-        QSqlQuery line =
-            db::prepare(db::cnYear,
-                        "insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, Qty3, UnitId, Rate, "
-                        "MRPRate, PrdExt4, RetlCode, QtyLbl) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                        "?, ?, ?)");
+                        "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, "
+                        "PartyId, LinkId, SttsId, LocId) values (?, ?, ?, ?, ?, ?, ?, 0, 0, 1, 0)");
+        QSqlQuery output = db::prepare(
+            db::cnYear,
+            "insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, Rate, MRPRate, RetlCode, "
+            "Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, ExRate, ExPUnit, RgEntNo, RgPgNo, PrdExt3, "
+            "PrdExt4, PrdExt5, Qty1, Qty2, Qty3, Qty4, ExpDate, WSRate, LandRate, TaxType, "
+            "STRate, STVal, SalesRate, LessRate1, LessVal1, AddRate1, AddVal1, DRemark, PackDate, "
+            "QtyLbl) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '', '', "
+            "'', ?, '2', 0.0, 0.0, ?, 0.0, '1901-01-01', 0.0, 0.0, '0', 0.0, 0.0, 0.0, 0.0, 0.0, "
+            "0.0, 0.0, '', '1901-01-01', ?)");
+        QSqlQuery input = db::prepare(
+            db::cnYear,
+            "insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, Rate, MRPRate, RetlCode, "
+            "Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, ExRate, ExPUnit, RgEntNo, RgPgNo, PrdExt3, "
+            "PrdExt4, PrdExt5, Qty1, Qty2, Qty3, Qty4, WSRate, LandRate, TaxType, STRate, STVal, "
+            "SalesRate, LessRate1, LessVal1, AddRate1, AddVal1, DRemark, Unit1Id) values (?, ?, "
+            "1, ?, ?, ?, 0.0, 0.0, '', 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '', '', '', ?, '', 0.0, "
+            "0.0, 0.0, 0.0, 0.0, 0.0, '', 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '', 0)");
         QSqlQuery move = db::prepare(db::cnYear,
                                      "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, "
                                      "Rate) values (?, ?, ?, ?, ?, ?, ?)");
-        QSqlQuery tie =
-            db::prepare(db::cnYear,
-                        "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, MdlToTrnId, EngnId, "
-                        "EngnFrTrnId, EngnToTrnId) values (?, 2, ?, ?, 2, ?, ?)");
+        QSqlQuery tie = db::prepare(
+            db::cnYear,
+            "insert into MdlsDefM (MdlDefMId, MdlId, MdlEntType, MdlFrDate, MdlToDate, "
+            "MdlFrTrnId, MdlToTrnId, EngnId, EngnDat, EngnEntType, EngnFrTrnId, EngnToTrnId) "
+            "values (?, 2, '1', ?, ?, ?, ?, 2, 'FY042003.MDB', '1', ?, ?)");
+        const auto six = [](qint64 n) { return QString::number(n).rightJustified(6, u'0'); };
         db::Result w;
         for (const int docId : {200, 201}) {
-            if (w) w = db::exec(head, {sp, sp, year.newId, year.oldId, docId, date});
-            if (w) w = db::exec(stock, {sf1, sf1, year.newId, year.oldId, docId, date});
-            const int rows = docId == 200 ? doc.FilledRows() : 1;
+            const bool out = docId == 200;
+            if (w)
+                w = db::exec(
+                    head,
+                    {sp, doc.header.docPref, no, year.newId, year.oldId, docId, date, out ? 7 : 0,
+                     out ? 3 : 0, date, date, date, date, out ? 0.0 : ConvNum(doc.input.qtyIn),
+                     out ? 0.0 : double(doc.input.packUnitId), date, date, date, date});
+            if (w)
+                w = db::exec(stock,
+                             {sf1, doc.header.docPref, no, year.newId, year.oldId, docId, date});
+            const int rows = out ? doc.FilledRows() : 1;
             for (int row = 1; w && row <= rows; ++row) {
                 const ConvLine& l = doc.line(row);
-                const QString serial = QString::number(det).rightJustified(6, u'0');
-                w = db::exec(line, {det++, sp, row, l.num(ccPrdId), l.num(ccPacks), l.num(ccFree),
-                                    l.num(ccUnitId), l.num(ccRate), l.num(ccMRP), serial,
-                                    QStringLiteral("0") + serial, l.num(ccPacks) + l.num(ccFree)});
-                if (w)
+                if (out)
+                    w = db::exec(output,
+                                 {det++, sp, row, l.num(ccPrdId), l.num(ccPacks), l.num(ccUnitId),
+                                  l.num(ccRate), l.num(ccMRP),
+                                  (codeHead + QString::number(serial)).rightJustified(4, u'0'),
+                                  six(serial), l.num(ccFree), l.num(ccPacks) + l.num(ccFree)});
+                else
+                    w = db::exec(input, {det++, sp, doc.input.prdId, ConvNum(doc.input.qtyIn),
+                                         doc.input.packUnitId, six(serial)});
+                ++serial;
+                if (w && out)
                     w = db::exec(move,
                                  {sf2++, sf1, row, l.num(ccPrdId), l.num(ccPacks) + l.num(ccFree),
                                   l.num(ccUnitId), l.num(ccRate)});
+                else if (w)
+                    w = db::exec(move, {sf2++, sf1, 0, doc.input.prdId, ConvNum(doc.input.qtyIn),
+                                        doc.input.packUnitId, 0.0});
             }
-            if (w) w = db::exec(tie, {link++, sp, sp, sf1, sf1});
+            if (w) w = db::exec(tie, {link++, date, date, sp, sp, sf1, sf1});
             ++sp;
             ++sf1;
         }
@@ -876,8 +952,8 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
         runs, save,
         bench::WrittenBare(
             "bare conversion rows", [&] { return bareConversionRows(doc, year); }, "bare rows"),
-        bench::Within(kWithin), {},
-        {"SP", "SF1", "SPDet", "SF2", "MdlsDefM", "CDMst", "PrtyWRate"});
+        bench::Within(kWithin), {}, {"SP", "SF1", "SPDet", "SF2", "MdlsDefM", "CDMst", "PrtyWRate"},
+        bench::Compared::ByValue);
     db::exec(db::cnSys, "update NewMst set NewRes1 = ? where NewId = ?", {before, year.newId});
     return holds;
 }
