@@ -12,7 +12,8 @@
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --small builds a year of 2,000 products. The exit status is 1 when a
-// figure is over its limit.
+// figure is over its limit or the return's rows differ, value for value,
+// from its bare rows.
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,5 @@
-// Times, on a shop-sized year, each beside the same work done bare:
+// Times, on a shop-sized year, each beside the same work done bare (the
+// rows each save and its bare side write compared value for value):
 // - the save of a 20-line excess of stock document (its header, its number
 //   read in the save's transaction, its lines) beside the same SF1 and SF2
 //   rows inserted in one transaction: within 3 times;
@@ -12,7 +13,8 @@
 // - the update of the opening rates from a copy of the year in another
 //   folder (the last revised purchase rate) beside the one statement that
 //   gives each row its rate, the copy's files attached, with the same
-//   updates written bare: within 2 times. The rates are put back after.
+//   updates written bare: within 2 times, each row's rate as the statement
+//   gives it. The rates are put back after.
 // - the conversion window from its opening to its browse state (its party
 //   list and its two product lists filled, the latest prefix proposed):
 //   median under 300 ms.
@@ -21,13 +23,15 @@
 //   written bare in one transaction and its lines' rates in the masters in
 //   another: within 3 times.
 //
-//   stock_doc_bench [FOLDER] [--runs N] [--small]
+//   stock_doc_bench [FOLDER] [--runs N] [--small] [--damage NAME]
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --runs sets how many times each step runs (15); --small builds a year of
-// 2,000 products. The exit status is 1 when a figure is over its limit or
-// the carried lines differ from the query's.
+// 2,000 products. The exit status is 1 when a figure is over its limit,
+// the carried lines differ from the query's or a save's rows differ from
+// its bare rows. --damage NAME (carried-line-spoiled,
+// opening-save-other-codes, opening-rate-wrong) shows a check failing.
 //
 // It also times physical stock taking: its window opened to its idle state,
 // its Show beside the set-wise query of the same figures, and its save
@@ -663,6 +667,17 @@ bool copySourceFolder(const QString& from, const QString& to, const BuiltYear& y
     return true;
 }
 
+// With --damage opening-rate-wrong the first opening row is given a rate
+// 0.01 above the one the update wrote, as an update that miscounts one rate
+// would leave it.
+bool damageOpeningRate() {
+    return BenchDamage() != QLatin1String("opening-rate-wrong") ||
+           db::exec(db::cnYear,
+                    "update OpStk set Rate = Rate + 0.01 where OpStkId = (select min(OpStkId) "
+                    "from OpStk where DocId = 85)")
+               .ok();
+}
+
 // The rate update from a copy of the bench year in another folder beside
 // the one statement of the rows' rates with the same updates written bare.
 bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
@@ -685,17 +700,20 @@ bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
             const RateUpdateState state = UpOpStkRate(source, option, year.yearEnd, &r, &updated);
             if (state != RateUpdateState::Updated)
                 std::fprintf(stderr, "rate update failed: %s\n", qPrintable(r.error().description));
-            return state == RateUpdateState::Updated;
+            return state == RateUpdateState::Updated && damageOpeningRate();
         },
         reset};
     bench::Side bare = bench::WrittenBare(
         "bare rate update", [&] { return bareRateUpdate(source, year, year.yearEnd, &changed); },
         "one statement and bare updates");
     bare.before = reset;
-    const bench::Verdict v = bench::Measure(runs, update, bare, bench::Within(kCarryWithin));
-    return bench::Judge("opening rate update (UpOpStkRate, last revised purchase rate)", v,
-                        updated == changed,
-                        QStringLiteral("%1 rows, %2 bare").arg(updated).arg(changed));
+    // The rates each side writes are compared row by row: the program's
+    // against those of the bench's own statement.
+    return bench::JudgeSaveRows(
+        "opening rate update (UpOpStkRate, last revised purchase rate)", runs, update, bare,
+        bench::Within(kCarryWithin),
+        QStringLiteral("each row's rate checked against the bench's own statement"), {"OpStk"},
+        bench::Compared::ByValue);
 }
 
 // ---- The conversion window's opening ------------------------------------------------
@@ -963,9 +981,10 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(
-        app.arguments(),
-        {QStringLiteral("carried-line-spoiled"), QStringLiteral("opening-save-other-codes")});
+    BenchOptions options =
+        ParseBenchOptions(app.arguments(), {QStringLiteral("carried-line-spoiled"),
+                                            QStringLiteral("opening-save-other-codes"),
+                                            QStringLiteral("opening-rate-wrong")});
     PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;

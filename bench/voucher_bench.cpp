@@ -18,8 +18,10 @@
 // it outside the source tree). --runs sets how many times each step runs
 // in a round (15); --small builds a small year. A later run on the same
 // folder finds the parties' open items given. Each save and its bare rows run in turns and are
-// judged as bench/verdict.h tells. The exit status is 1 when a median is
-// over its limit.
+// judged as bench/verdict.h tells, the rows each writes compared value for
+// value. The exit status is 1 when a median is over its limit or a save's
+// rows differ from its bare rows; --damage save-value-wrong shows the
+// comparison failing.
 
 #include <QApplication>
 #include <QDir>
