@@ -148,6 +148,28 @@ inline qint64 BareDocNo(const char* table, const char* prefixColumn, qint64 docI
     return q.exec() && q.next() ? q.value(0).toLongLong() : asked;
 }
 
+// The largest batch serial (the number its first six characters make) of
+// the year's physical stock ("PhysStk"), opening stock ("OpStk") or
+// document lines ("SPDet"), read down each table's serial index; 0 when
+// there is none.
+inline qint64 LargestBareSerial(const QString& table) {
+    const QString serial = QStringLiteral("CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER)");
+    const QString rows =
+        table == QLatin1String("SPDet")
+            ? QStringLiteral(
+                  "SPDet where exists (select 1 from SP where SP.SPId = SPDet.SPId "
+                  "and SP.NewId = :n and SP.OldId = :o)")
+            : table + QStringLiteral(" where NewId = :n and OldId = :o");
+    QSqlQuery q(platform::db::database(platform::db::cnYear));
+    q.prepare(table == QLatin1String("PhysStk")
+                  ? QStringLiteral("select max(%1) from %2").arg(serial, rows)
+                  : QStringLiteral("select %1 as Serial from %2 order by Serial desc limit 1")
+                        .arg(serial, rows));
+    q.bindValue(QStringLiteral(":n"), core::ctx().intNewId);
+    q.bindValue(QStringLiteral(":o"), core::ctx().intOldId);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
+}
+
 // The next keys of a document's rows that a benchmark writes bare: its
 // header, stock header, posting header, lines, stock lines, posting lines
 // and links. Read inside the bare rows' transaction.

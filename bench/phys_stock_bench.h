@@ -21,7 +21,6 @@
 #include "core/company_options.h"
 #include "core/stock_engine.h"
 #include "platform/db.h"
-#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 #include "stock/adjustments/FrmPhysStk.h"
 #include "stock/adjustments/phys_stock_save.h"
@@ -114,20 +113,10 @@ struct FirstSerial {
     bool plain = false;
 };
 
-inline db::Result ReadFirstSerial(const testing_support::BuiltYear& year, FirstSerial* first) {
-    QVariantList row;
-    const db::Result read = db::selectFirstRow(
-        QLatin1String(db::cnYear),
-        QStringLiteral(
-            "select coalesce((select max(cast(substr(coalesce(PrdExt4, '0'), 1, 6) as integer)) "
-            "from PhysStk where NewId = ? and OldId = ?), 0), coalesce((select CAST(substr("
-            "coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) as Serial from SPDet where exists (select 1 "
-            "from SP where SP.SPId = SPDet.SPId and SP.NewId = ? and SP.OldId = ?) order by Serial "
-            "desc limit 1), 0)"),
-        {year.newId, year.oldId, year.newId, year.oldId}, &row);
-    const qint64 own = row.value(0).toLongLong(), lines = row.value(1).toLongLong();
-    *first = {std::max(own, lines) + 1, lines > own};
-    return read;
+inline FirstSerial ReadFirstSerial() {
+    const qint64 own = LargestBareSerial(QStringLiteral("PhysStk"));
+    const qint64 lines = LargestBareSerial(QStringLiteral("SPDet"));
+    return {std::max(own, lines) + 1, lines > own};
 }
 
 // The rows of a taking inserted bare in one transaction, with the columns
@@ -136,8 +125,8 @@ inline db::Result ReadFirstSerial(const testing_support::BuiltYear& year, FirstS
 inline db::Result BareRows(const testing_support::BuiltYear& year, const PhysStkDocument& doc) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         qint64 key = NextYearKey("PhysStk", "PhysStkId");
-        FirstSerial first;
-        db::Result w = ReadFirstSerial(year, &first);
+        const FirstSerial first = ReadFirstSerial();
+        db::Result w;
         QSqlQuery insert = db::prepare(
             db::cnYear,
             QStringLiteral("insert into PhysStk (PhysStkId, NewId, OldId, DocId, SrNo, PrdId, "

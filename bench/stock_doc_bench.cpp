@@ -808,18 +808,10 @@ db::Result bareConversionRates(const stock::conversion::ConvDocument& doc, const
 
 // The first batch serial of a document's lines: one past the largest of
 // the year's opening stock and document lines.
-qint64 firstLineSerial(const BuiltYear& year) {
-    QVariantList row;
-    db::selectFirstRow(
-        QLatin1String(db::cnYear),
-        QStringLiteral(
-            "select max(coalesce((select CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) "
-            "as Serial from OpStk where NewId = ? and OldId = ? order by Serial desc limit 1), "
-            "0), coalesce((select CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) as "
-            "Serial from SPDet where exists (select 1 from SP where SP.SPId = SPDet.SPId and "
-            "SP.NewId = ? and SP.OldId = ?) order by Serial desc limit 1), 0)) + 1"),
-        {year.newId, year.oldId, year.newId, year.oldId}, &row);
-    return row.value(0).toLongLong();
+qint64 firstLineSerial() {
+    return std::max(LargestBareSerial(QStringLiteral("OpStk")),
+                    LargestBareSerial(QStringLiteral("SPDet"))) +
+           1;
 }
 
 // What a code of style 3 starts with: the company number when codes carry
@@ -848,7 +840,7 @@ db::Result bareConversionRows(const stock::conversion::ConvDocument& doc, const 
         qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
         qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
         qint64 link = NextYearKey("MdlsDefM", "MdlDefMId");
-        qint64 serial = firstLineSerial(year);
+        qint64 serial = firstLineSerial();
         const QString codeHead = styleThreeHead(year);
         const qint64 no = BareDocNo("SP", "DocPref", 200, doc.header.docPref, doc.header.docNo);
         const QString date = doc.header.docDate.toString(Qt::ISODate);
