@@ -806,27 +806,15 @@ db::Result bareConversionRates(const stock::conversion::ConvDocument& doc, const
     });
 }
 
-// The first batch serial of a document's lines: one past the largest of
-// the year's opening stock and document lines.
-qint64 firstLineSerial() {
-    return std::max(LargestBareSerial(QStringLiteral("OpStk")),
-                    LargestBareSerial(QStringLiteral("SPDet"))) +
-           1;
-}
-
-// What a code of style 3 starts with: the company number when codes carry
-// it, then the year's digit (0 when the year has none); the serial follows,
-// the whole at least four characters.
-QString styleThreeHead(const BuiltYear& year) {
+// What a conversion's codes start with: the year's digit (0 when the year
+// has none); the serial follows, the whole at least three characters.
+QString yearDigit(const BuiltYear& year) {
     QVariantList row;
     db::selectFirstRow(QLatin1String(db::cnSys),
-                       QStringLiteral("select substr(n.NewRes1, 46, 1), substr(o.OldRes1, 2, 1) "
-                                      "from NewMst n, OldMst o where n.NewId = ? and o.OldId = ?"),
-                       {year.newId, year.oldId}, &row);
-    const QString digit = row.value(1).toString();
-    return (row.value(0).toString() == QLatin1String("1") ? QString::number(year.newId)
-                                                          : QString()) +
-           (digit.size() == 1 && digit[0].isDigit() ? digit : QStringLiteral("0"));
+                       QStringLiteral("select substr(OldRes1, 2, 1) from OldMst where OldId = ?"),
+                       {year.oldId}, &row);
+    const QString digit = row.value(0).toString();
+    return digit.size() == 1 && digit[0].isDigit() ? digit : QStringLiteral("0");
 }
 
 // The two documents' headers, stock headers, lines, stock lines and links,
@@ -840,8 +828,9 @@ db::Result bareConversionRows(const stock::conversion::ConvDocument& doc, const 
         qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
         qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
         qint64 link = NextYearKey("MdlsDefM", "MdlDefMId");
-        qint64 serial = firstLineSerial();
-        const QString codeHead = styleThreeHead(year);
+        // A conversion numbers its lines on from the year's document lines.
+        qint64 serial = LargestBareSerial(QStringLiteral("SPDet")) + 1;
+        const QString digit = yearDigit(year);
         const qint64 no = BareDocNo("SP", "DocPref", 200, doc.header.docPref, doc.header.docNo);
         const QString date = doc.header.docDate.toString(Qt::ISODate);
         QSqlQuery head = db::prepare(
@@ -905,7 +894,7 @@ db::Result bareConversionRows(const stock::conversion::ConvDocument& doc, const 
                     w = db::exec(output,
                                  {det++, sp, row, l.num(ccPrdId), l.num(ccPacks), l.num(ccUnitId),
                                   l.num(ccRate), l.num(ccMRP),
-                                  (codeHead + QString::number(serial)).rightJustified(4, u'0'),
+                                  (digit + QString::number(serial)).rightJustified(3, u'0'),
                                   six(serial), l.num(ccFree), l.num(ccPacks) + l.num(ccFree)});
                 else
                     w = db::exec(input, {det++, sp, doc.input.prdId, ConvNum(doc.input.qtyIn),
