@@ -126,18 +126,54 @@ inline qint64 NextYearKey(const char* table, const char* key) {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
+// The number a document saved bare takes in its series (its kind and
+// prefix, any case, blanks trimmed): the one asked for while it is free,
+// else (none asked, or taken) one past the series' highest, as a save
+// numbers a document.
+inline qint64 BareDocNo(const char* table, const char* prefixColumn, qint64 docId,
+                        const QString& prefix, qint64 asked) {
+    const QString series = QStringLiteral(
+                               "from %1 where NewId = :n and OldId = :o and DocId = :d and "
+                               "upper(trim(%2)) = upper(trim(:p))")
+                               .arg(QLatin1String(table), QLatin1String(prefixColumn));
+    QSqlQuery q(platform::db::database(platform::db::cnYear));
+    q.prepare(QStringLiteral("select case when :a > 0 and not exists (select 1 %1 and DocNo = :a) "
+                             "then :a else (select coalesce(max(DocNo), 0) + 1 %1) end")
+                  .arg(series));
+    q.bindValue(QStringLiteral(":n"), core::ctx().intNewId);
+    q.bindValue(QStringLiteral(":o"), core::ctx().intOldId);
+    q.bindValue(QStringLiteral(":d"), docId);
+    q.bindValue(QStringLiteral(":p"), prefix);
+    q.bindValue(QStringLiteral(":a"), asked);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : asked;
+}
+
+// The largest batch serial (the number its first six characters make) of
+// the year's physical stock ("PhysStk"), opening stock ("OpStk") or
+// document lines ("SPDet"), read down each table's serial index; 0 when
+// there is none.
+inline qint64 LargestBareSerial(const QString& table) {
+    const QString serial = QStringLiteral("CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER)");
+    const QString rows =
+        table == QLatin1String("SPDet")
+            ? QStringLiteral(
+                  "SPDet where exists (select 1 from SP where SP.SPId = SPDet.SPId "
+                  "and SP.NewId = :n and SP.OldId = :o)")
+            : table + QStringLiteral(" where NewId = :n and OldId = :o");
+    QSqlQuery q(platform::db::database(platform::db::cnYear));
+    q.prepare(table == QLatin1String("PhysStk")
+                  ? QStringLiteral("select max(%1) from %2").arg(serial, rows)
+                  : QStringLiteral("select %1 as Serial from %2 order by Serial desc limit 1")
+                        .arg(serial, rows));
+    q.bindValue(QStringLiteral(":n"), core::ctx().intNewId);
+    q.bindValue(QStringLiteral(":o"), core::ctx().intOldId);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
+}
+
 // The next number of the company's year in a series of documents (their
 // kind and prefix), as a save that takes the next free number finds it.
 inline qint64 NextSeriesNo(int docId, const QString& prefix) {
-    QSqlQuery q(platform::db::database(platform::db::cnYear));
-    q.prepare(
-        QStringLiteral("select coalesce(max(DocNo), 0) + 1 from SP where NewId = ? and "
-                       "OldId = ? and DocId = ? and upper(trim(DocPref)) = upper(trim(?))"));
-    q.addBindValue(core::ctx().intNewId);
-    q.addBindValue(core::ctx().intOldId);
-    q.addBindValue(docId);
-    q.addBindValue(prefix);
-    return q.exec() && q.next() ? q.value(0).toLongLong() : 1;
+    return BareDocNo("SP", "DocPref", docId, prefix, 0);
 }
 
 // The next keys of a document's rows that a benchmark writes bare: its

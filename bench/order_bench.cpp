@@ -12,7 +12,8 @@
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --small builds a year of 2,000 products. The exit status is 1 when a
-// figure is over its limit.
+// figure is over its limit or the return's rows differ, value for value,
+// from its bare rows.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -89,49 +90,90 @@ PurDocSaveRequest returnRequest(const BuiltYear& year) {
     return request;
 }
 
-// The same rows, keys read once, in one transaction.
-db::Result bareReturn(const BuiltYear& year, const Accounts& a) {
+// The same rows, value for value, keys read once, in one transaction: the
+// header with its footer, the stock header, the lines and stock lines, the
+// posting of the net against the purchase account with a line for each
+// charge on its own account, and the two links.
+db::Result bareReturn(const PurDocSaveRequest& request, const Accounts& a) {
+    const PurDocument& doc = request.doc;
+    const PurDocFigures& f = doc.figures;
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
-        const QString date = year.yearEnd.toString(Qt::ISODate);
+        const QString date = doc.header.docDate.toString(Qt::ISODate);
+        const qint32 party = doc.header.partyId;
+        const qint32 newId = core::ctx().intNewId, oldId = core::ctx().intOldId;
         auto [sp, sf1, file1, det, sf2, file2, link] = NextBareKeys();
-        db::Result w = db::exec(db::cnYear,
-                                "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
-                                "DocDate, Act1Id, Act2Id) values (?, 'BARE', ?, ?, ?, 12, ?, ?, 3)",
-                                {sp, sp, year.newId, year.oldId, date, year.firstPartyId});
+        const qint64 no = BareDocNo("SP", "DocPref", 12, doc.header.docPrefix, doc.header.docNo);
+        db::Result w = db::exec(
+            db::cnYear,
+            "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Grp1Id, Act1Id, "
+            "Grp2Id, Act2Id, CNTId, LocId, SttsId, DueDays, DcNo, DcDate, PONo, PODate, BillNo, "
+            "BillDate, DispThrough, DispDocNo, DispDocDate, Destination, TermsDelevary, DiscRate, "
+            "DiscVal, STaxType, STaxRate, STaxVal, SurRate, SurVal, TOTRate, TOTVal, AddOthRate, "
+            "AddOthVal, LessOthRate, LessOthVal, AmtRct, RoundUp, IssDate, IssTime, RemvDate, "
+            "RemvTime, DocRmk, File1Id, VehNo, LRNo, LRDate, FreightType, FreightVal, TPTName, "
+            "UpStk, LinkId, DCGRN) values (?, ?, ?, ?, ?, 12, ?, 4, ?, 7, 3, 0, 0, '1', '', '', "
+            "'', '', '', '', ?, '', '', '', '', '', ?, ?, '1', ?, ?, 0.0, 0.0, 0.0, 0.0, ?, ?, ?, "
+            "?, 0.0, 0.0, ?, '00:00', ?, '00:00', '', 0, '', '', ?, '2', 0.0, '', '1', 0, 0)",
+            {sp, doc.header.docPrefix, no, newId, oldId, date, party, date, f.discRate, f.discVal,
+             f.taxRate, f.taxVal, f.aoRate, f.aoVal, f.loRate, f.loVal, date, date, date});
         if (w)
             w = db::exec(db::cnYear,
                          "Insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, "
-                         "PartyId) values (?, 'BARE', ?, ?, ?, 12, ?, ?)",
-                         {sf1, sp, year.newId, year.oldId, date, year.firstPartyId});
-        QSqlQuery line = db::prepare(db::cnYear,
-                                     "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, "
-                                     "Rate) values (?, ?, ?, ?, 2, 0, 25)");
+                         "PartyId, LocId) values (?, ?, ?, ?, ?, 12, ?, ?, 0)",
+                         {sf1, doc.header.docPrefix, no, newId, oldId, date, party});
+        QSqlQuery line = db::prepare(
+            db::cnYear,
+            "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, Rate, MRPRate, "
+            "RetlCode, Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, ExRate, ExPUnit, RgEntNo, "
+            "RgPgNo, PrdExt3, PrdExt4, PrdExt5, Qty1, Qty2, Qty3, Qty4) values (?, ?, ?, ?, ?, "
+            "?, ?, 0.0, '', 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '', '', '', '', '', 0.0, 0.0, 0.0, "
+            "0.0)");
         QSqlQuery stock = db::prepare(db::cnYear,
                                       "Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, "
-                                      "Rate) values (?, ?, ?, ?, 2, 0, 25)");
-        for (int row = 1; w && row <= kLines; ++row) {
-            const qint64 prd = year.firstPrdId + row - 1;
-            w = db::exec(line, {det++, sp, row, prd});
-            if (w) w = db::exec(stock, {sf2++, sf1, row, prd});
+                                      "Rate) values (?, ?, ?, ?, ?, ?, ?)");
+        for (int row = 1; w && row <= doc.lines.size(); ++row) {
+            const PurDocLine& l = doc.lines[row - 1];
+            w = db::exec(line, {det++, sp, row, l.prdId, l.qty, l.unitId, l.rate});
+            if (w) w = db::exec(stock, {sf2++, sf1, row, l.prdId, l.qty, l.unitId, l.rate});
         }
         if (w)
             w = db::exec(db::cnYear,
-                         "Insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, "
-                         "DocDate, GrpId, ActId, ActEffect, DocAmt) values (?, 'BARE', ?, ?, ?, "
-                         "'12', ?, 5, ?, '1', 1000)",
-                         {file1, sp, year.newId, year.oldId, date, year.firstPartyId});
-        for (qint32 act : {3, a.disc, a.tax, a.addOth, a.lessOth})
+                         "Insert into File1 (File1Id, DocId, DocPref, DocNo, NewId, OldId, "
+                         "SttsId, SManId, DocDate, DocTime, GrpId, ActId, ActEffect, DocAmt, "
+                         "DocRmk, ChqNo, ChqDate, DrawnBank, LnId, LinkId, LocId) values (?, "
+                         "'12', ?, ?, ?, ?, '1', 0, ?, '00:00', 4, ?, '1', ?, '', '', ?, 0, 0, 0, "
+                         "0)",
+                         {file1, doc.header.docPrefix, no, newId, oldId, date, party, f.net, date});
+        // The net against the purchase account, then each charge on its
+        // account: discount and rebate on one side, VAT and packing on the
+        // other, each marked with its charge's code.
+        const struct {
+            qint32 act, grp;
+            const char* side;
+            double amt;
+            const char* code;
+        } postings[] = {{3, 7, "2", f.gross, ""},
+                        {a.disc, 11, "1", f.discVal, "6"},
+                        {a.tax, 12, "2", f.taxVal, "7"},
+                        {a.addOth, 8, "2", f.aoVal, "8"},
+                        {a.lessOth, 11, "1", f.loVal, "9"}};
+        QSqlQuery posting = db::prepare(db::cnYear,
+                                        "Insert into File2 (File2Id, File1Id, GrpId, ActId, "
+                                        "ActEffect, Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values "
+                                        "(?, ?, ?, ?, ?, ?, ?, ?, 0, '')");
+        for (const auto& p : postings)
             if (w)
-                w = db::exec(db::cnYear,
-                             "Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, "
-                             "ChqNo) values (?, ?, 7, ?, '2', 1, '')",
-                             {file2++, file1, act});
-        for (const qint64 target : {file1, sf1})
+                w = db::exec(posting, {file2++, file1, p.grp, p.act, QLatin1String(p.side), p.amt,
+                                       QLatin1String(p.code), date});
+        QSqlQuery tie = db::prepare(db::cnYear,
+                                    "Insert into MdlsDefM (MdlDefMId, MdlId, MdlEntType, "
+                                    "MdlFrDate, MdlToDate, MdlFrTrnId, MdlToTrnId, EngnId, "
+                                    "EngnDat, EngnEntType, EngnFrTrnId, EngnToTrnId) values (?, 2, "
+                                    "'1', ?, ?, ?, ?, ?, ?, '1', ?, ?)");
+        for (const auto& [engine, target] : {std::pair{1, file1}, std::pair{2, sf1}})
             if (w)
-                w = db::exec(db::cnYear,
-                             "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, MdlToTrnId, "
-                             "EngnFrTrnId, EngnToTrnId) values (?, 2, ?, ?, ?, ?)",
-                             {link++, sp, sp, target, target});
+                w = db::exec(tie, {link++, date, date, sp, sp, engine, core::ctx().strEngnDat,
+                                   target, target});
         return w;
     });
 }
@@ -149,7 +191,7 @@ bool timeReturnSave(const BuiltYear& year, int runs) {
         return out.result.ok();
     }};
     const bench::Side bare{[&] {
-                               const db::Result r = bareReturn(year, accounts);
+                               const db::Result r = bareReturn(request, accounts);
                                if (!r)
                                    std::fprintf(stderr, "bare rows failed: %s\n",
                                                 qPrintable(r.error().description));
@@ -159,7 +201,8 @@ bool timeReturnSave(const BuiltYear& year, int runs) {
                            "bare rows"};
     return bench::JudgeSaveRows(QStringLiteral("%1-line purchase return save").arg(kLines), runs,
                                 save, bare, bench::Within(kWithin), {},
-                                {"SP", "SF1", "SPDet", "SF2", "File1", "File2", "MdlsDefM"});
+                                {"SP", "SF1", "SPDet", "SF2", "File1", "File2", "MdlsDefM"},
+                                bench::Compared::ByValue);
 }
 
 // The products at or below their minimum level by the grouped query's stocks.

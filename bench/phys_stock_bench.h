@@ -4,8 +4,8 @@
 // with counts stored for a tenth of them, beside the one set-wise query
 // that gives the same counts and book stocks (the figures must agree); and
 // the save of a count for every product beside the same PhysStk rows
-// written bare. Each prints one line; false when a figure is over its limit
-// or the figures differ.
+// written bare, compared value for value. Each prints one line; false when a figure is over its
+// limit or the figures differ.
 
 #include <QApplication>
 #include <QHash>
@@ -18,6 +18,7 @@
 #include "bench/bench_setup.h"
 #include "bench/row_changes.h"
 #include "bench/verdict.h"
+#include "core/clock.h"
 #include "core/company_options.h"
 #include "core/context.h"
 #include "core/stock_engine.h"
@@ -212,19 +213,47 @@ inline bool SameFigures(const PhysStkDocument& shown,
     return doc.LastLineRow() > 0;
 }
 
-// The rows of a taking inserted bare in one transaction.
+// The first batch serial of a taking and whether it is written as plain
+// digits: one past the larger of the year's physical stock serials and its
+// document lines' serials, plain when the lines' serial is the larger.
+struct FirstSerial {
+    qint64 serial = 1;
+    bool plain = false;
+};
+
+inline FirstSerial ReadFirstSerial() {
+    const qint64 own = LargestBareSerial(QStringLiteral("PhysStk"));
+    const qint64 lines = LargestBareSerial(QStringLiteral("SPDet"));
+    return {std::max(own, lines) + 1, lines > own};
+}
+
+// The rows of a taking inserted bare in one transaction, with the columns
+// and values the save writes: blank remarks and marks, the code column
+// blank-filled, each line's batch serial, no expiry month (today's).
 inline db::Result BareRows(const testing_support::BuiltYear& year, const PhysStkDocument& doc) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         qint64 key = NextYearKey("PhysStk", "PhysStkId");
-        QSqlQuery insert = db::prepare(
-            db::cnYear, QStringLiteral("insert into PhysStk (PhysStkId, NewId, OldId, DocId, "
-                                       "SrNo, PrdId, Qty, Rate, RefId, DocDate) values (?, ?, ?, "
-                                       "198, ?, ?, ?, ?, 1, ?)"));
+        const FirstSerial first = ReadFirstSerial();
         db::Result w;
+        QSqlQuery insert = db::prepare(
+            db::cnYear,
+            QStringLiteral("insert into PhysStk (PhysStkId, NewId, OldId, DocId, SrNo, PrdId, "
+                           "Qty, StkQty, UnitId, Rate, RefId, Rmk, PrdExt1, PrdExt2, PrdExt3, "
+                           "PrdExt4, PrdExt5, MRPRate, SalRate, ExpDate, DocDate) values (?, ?, "
+                           "?, 198, ?, ?, ?, ?, ?, ?, 1, ' ', ?, ' ', ' ', ?, ' ', ?, ?, ?, ?)"));
         const QString date = platform::vb::StoredDate(doc.date);
-        for (int r = 1; w && r <= doc.LastLineRow(); ++r)
-            w = db::exec(insert, {key++, year.newId, year.oldId, r, doc.line(r).prdId(),
-                                  doc.num(r, psQty), doc.num(r, psRate), date});
+        const QString today = platform::vb::StoredDate(core::Today());
+        const QString noCode(20, u' ');
+        for (int r = 1; w && r <= doc.LastLineRow(); ++r) {
+            const qint64 serial = first.serial + r - 1;
+            const QString serialText = r == 1 && first.plain
+                                           ? QString::number(serial)
+                                           : QString::number(serial).rightJustified(3, u'0');
+            w = db::exec(insert,
+                         {key++, year.newId, year.oldId, r, doc.line(r).prdId(), doc.num(r, psQty),
+                          doc.num(r, psStock), doc.num(r, psUnitId), doc.num(r, psRate), noCode,
+                          serialText, doc.num(r, psMRP), doc.num(r, psSaleRate), today, date});
+        }
         return w;
     });
 }
@@ -272,20 +301,25 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
         taken.next() && !taken.value(0).isNull())
         day = std::max<qint64>(
             0, year.yearStart.daysTo(QDate::fromString(taken.value(0).toString(), Qt::ISODate)));
+    // The program's save takes the next date, the bare rows the same one.
     const bool saves = bench::JudgeSaveRows(
         QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
             .arg(year.lastPrdId - year.firstPrdId + 1),
-        saveRuns, {[&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); }},
+        saveRuns,
+        {[&] { return Save(year, CountsOf(year, year.yearStart.addDays(day), 1, 4)); },
+         [&] {
+             ++day;
+             return true;
+         }},
         {[&] {
-             const db::Result r =
-                 BareRows(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4));
+             const db::Result r = BareRows(year, CountsOf(year, year.yearStart.addDays(day), 1, 4));
              if (!r)
                  std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
              return r.ok();
          },
          {},
          "bare rows"},
-        bench::Within(kSaveWithin), {}, {});
+        bench::Within(kSaveWithin), {}, {}, bench::Compared::ByValue);
     return opens && shows && saves;
 }
 

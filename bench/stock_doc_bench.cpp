@@ -1,4 +1,5 @@
-// Times, on a shop-sized year, each beside the same work done bare:
+// Times, on a shop-sized year, each beside the same work done bare (the
+// rows each save and its bare side write compared value for value):
 // - the save of a 20-line excess of stock document (its header, its number
 //   read in the save's transaction, its lines) beside the same SF1 and SF2
 //   rows inserted in one transaction: within 3 times;
@@ -12,7 +13,8 @@
 // - the update of the opening rates from a copy of the year in another
 //   folder (the last revised purchase rate) beside the one statement that
 //   gives each row its rate, the copy's files attached, with the same
-//   updates written bare: within 2 times. The rates are put back after.
+//   updates written bare: within 2 times, each row's rate as the statement
+//   gives it. The rates are put back after.
 // - the conversion window from its opening to its browse state (its party
 //   list and its two product lists filled, the latest prefix proposed):
 //   median under 300 ms.
@@ -21,13 +23,15 @@
 //   written bare in one transaction and its lines' rates in the masters in
 //   another: within 3 times.
 //
-//   stock_doc_bench [FOLDER] [--runs N] [--small]
+//   stock_doc_bench [FOLDER] [--runs N] [--small] [--damage NAME]
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --runs sets how many times each step runs (15); --small builds a year of
-// 2,000 products. The exit status is 1 when a figure is over its limit or
-// the carried lines differ from the query's.
+// 2,000 products. The exit status is 1 when a figure is over its limit,
+// the carried lines differ from the query's or a save's rows differ from
+// its bare rows. --damage NAME (carried-line-spoiled,
+// opening-save-other-codes, opening-rate-wrong) shows a check failing.
 //
 // It also times physical stock taking: its window opened to its idle state,
 // its Show beside the set-wise query of the same figures, and its save
@@ -89,16 +93,17 @@ StkAdjDocument excessDocument(const BuiltYear& year) {
     return doc;
 }
 
-// The same rows, keys read once, in one transaction.
-db::Result bareRows(const StkAdjDocument& doc, const BuiltYear& year) {
+// The same rows, keys and number read once, in one transaction.
+db::Result bareRows(const StkAdjDocument& doc, const StkAdjHeader& header, const BuiltYear& year) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         const qint64 sf1 = NextYearKey("SF1", "SF1Id");
         qint64 sf2 = NextYearKey("SF2", "SF2Id");
-        db::Result w =
-            db::exec(db::cnYear,
-                     "insert into SF1 (SF1Id, DocPrefix, DocNo, NewID, OldId, DocId, "
-                     "DocDate, PartyId) values (?, 'BARE', ?, ?, ?, 83, ?, 0)",
-                     {sf1, sf1, year.newId, year.oldId, year.yearEnd.toString(Qt::ISODate)});
+        const qint64 no = BareDocNo("SF1", "DocPrefix", 83, header.prefix, header.docNo);
+        db::Result w = db::exec(
+            db::cnYear,
+            "insert into SF1 (SF1Id, DocPrefix, DocNo, NewID, OldId, DocId, "
+            "DocDate, PartyId) values (?, ?, ?, ?, ?, 83, ?, 0)",
+            {sf1, header.prefix, no, year.newId, year.oldId, header.date.toString(Qt::ISODate)});
         QSqlQuery line = db::prepare(db::cnYear,
                                      "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, "
                                      "Rate) values (?, ?, ?, ?, ?, ?, ?)");
@@ -128,8 +133,8 @@ bool benchExcessSave(const BuiltYear& year, int runs) {
     return bench::JudgeSaveRows(
         QStringLiteral("%1-line excess of stock save (SaveStkAdj)").arg(kLines), runs, save,
         bench::WrittenBare(
-            "bare rows", [&] { return bareRows(doc, year); }, "bare rows"),
-        bench::Within(kWithin), {}, {"SF1", "SF2"});
+            "bare rows", [&] { return bareRows(doc, request.header, year); }, "bare rows"),
+        bench::Within(kWithin), {}, {"SF1", "SF2"}, bench::Compared::ByValue);
 }
 
 // Runs the statement once per line with the values the line gives, in one
@@ -146,10 +151,101 @@ db::Result writeEachLine(
     });
 }
 
-// The writes of an opening stock save done bare: every line's OpStk row,
-// its code's CDMst row and its product's general rate row with the columns
-// the save writes, each file in one transaction with its statement prepared
-// once.
+// The retail code the bare writes give a line: the year's code style must
+// be one under which an opening line gets no code (no style, 2, 7), the
+// style of the bench's years; false with a message for any other.
+bool openingCodesBlank(const stock::opening::OpStkSettings& settings) {
+    QSqlQuery q;
+    const db::Result read = db::select(db::cnSys,
+                                       "select substr(NewRes1, 6, 1) from NewMst where "
+                                       "NewId = ?",
+                                       {settings.newId}, &q);
+    const QString style = read && q.next() ? q.value(0).toString() : QString();
+    if (QStringList{"1", "3", "4", "5", "6"}.contains(style)) {
+        std::fprintf(stderr, "the bare opening writes know no codes of style %s\n",
+                     qPrintable(style));
+        return false;
+    }
+    return true;
+}
+
+// A rate method cell as the general rate keeps it: 1 mark-up, 2 discount
+// off the MRP, else 0.
+int rateMethod(const QString& cell) {
+    const QString method = cell.trimmed().toUpper();
+    return method == QLatin1String("MU") ? 1 : method == QLatin1String("DOMRP") ? 2 : 0;
+}
+
+// The general rate of each line's product on the year's first day, bare:
+// the product's latest general row read; rewritten when it is of that day,
+// else a row added when there is none or its sale rate differs, unless the
+// day's row with these rates already stands before a later one. In one
+// transaction of the masters, statements prepared once.
+db::Result bareOpeningRates(const stock::opening::OpStkDocument& doc,
+                            const stock::opening::OpStkSettings& settings) {
+    using namespace stock::opening;
+    const QString day = platform::vb::StoredDate(settings.yrStart);
+    return db::inTransaction(db::cnMst, [&]() -> db::Result {
+        QSqlQuery latest = db::prepare(
+            db::cnMst,
+            "select PrtyWRateId, substr(RateDate, 1, 10), SalRate from PrtyWRate where PrdId = ? "
+            "and RateType = '1' and NewId = ? order by substr(RateDate, 1, 10) desc, PrtyWRateId "
+            "desc limit 1");
+        QSqlQuery stands = db::prepare(
+            db::cnMst,
+            "select 1 from PrtyWRate d where d.PrdId = ? and d.RateType = '1' and d.NewId = ? and "
+            "+d.ActId = 0 and substr(d.RateDate, 1, 10) = ? and d.SalRate = ? and d.PurRate = ? "
+            "and d.MRP = ? and exists (select 1 from PrtyWRate n where n.PrdId = d.PrdId and "
+            "n.RateType = '1' and n.NewId = d.NewId and substr(n.RateDate, 1, 10) > ?) limit 1");
+        QSqlQuery rewrite = db::prepare(
+            db::cnMst,
+            "update PrtyWRate set PrdId = ?, RateType = '1', RateDate = ?, ActId = 0, SalRate = ?, "
+            "WSMethod = ?, WSRate = ?, MarkRate = ?, DiscRate = ?, PurRate = ?, WSQty = ?, "
+            "TaxType = ?, TaxRate = ?, MRP = ? where PrtyWRateId = ?");
+        QSqlQuery add = db::prepare(
+            db::cnMst,
+            "insert into PrtyWRate (PrdId, RateType, RateDate, ActId, SalRate, WSMethod, WSRate, "
+            "MarkRate, DiscRate, PurRate, WSQty, TaxType, TaxRate, MRP, PrtyWRateId, NewId, "
+            "DefType) values (?, '1', ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, (select "
+            "coalesce(max(PrtyWRateId), 0) + 1 from PrtyWRate), ?, '1')");
+        db::Result w;
+        for (int row = 1; w && row <= doc.LastLineRow(); ++row) {
+            const OpStkLine& l = doc.line(row);
+            const bool markUp = rateMethod(l.cell(kSaleMethod)) == 1;
+            const QVariantList values{l.num(kPrdId),
+                                      day,
+                                      l.num(kSaleRate),
+                                      QStringLiteral("%1 ").arg(rateMethod(l.cell(kWSMethod))),
+                                      l.num(kWSPct),
+                                      markUp ? l.num(kSalePct) : 0.0,
+                                      markUp ? 0.0 : l.num(kSalePct),
+                                      l.num(kRate),
+                                      l.num(kWSQty),
+                                      l.num(kTaxId),
+                                      l.num(kTaxRate),
+                                      l.num(kMRP)};
+            w = db::exec(latest, {l.num(kPrdId), settings.newId});
+            if (!w) break;
+            const bool found = latest.next();
+            if (found && latest.value(1).toString() == day) {
+                w = db::exec(rewrite, values + QVariantList{latest.value(0)});
+                continue;
+            }
+            if (found && latest.value(2).toDouble() == l.num(kSaleRate)) continue;
+            w = db::exec(stands, {l.num(kPrdId), settings.newId, day, l.num(kSaleRate),
+                                  l.num(kRate), l.num(kMRP), day});
+            if (w && !stands.next()) w = db::exec(add, values + QVariantList{settings.newId});
+        }
+        return w;
+    });
+}
+
+// The writes of an opening stock save done bare, value for value: every
+// line's OpStk row (no retail code under the year's code style: the code
+// part of PrdExt1 blank, what follows it kept), the one CDMst row of the
+// blank code rewritten by each line in turn (added when missing) and its
+// product's general rate; each file in one transaction with its statements
+// prepared once.
 db::Result bareOpeningWrites(const stock::opening::OpStkDocument& doc,
                              const stock::opening::OpStkSettings& settings) {
     using namespace stock::opening;
@@ -158,48 +254,57 @@ db::Result bareOpeningWrites(const stock::opening::OpStkDocument& doc,
     db::Result r = writeEachLine(
         db::cnYear,
         "update OpStk set SrNo = ?, PrdId = ?, Qty = ?, UnitId = ?, Rate = ?, TaxType = ?, "
-        "TaxRate = ?, TaxVal = ?, PrdExt1 = ?, PrdExt2 = ?, PrdExt4 = ?, MRPRate = ?, SalRate = ?, "
-        "Rmk = ?, WSQty = ?, WSRate = ?, PackDate = ?, ExpDate = ?, RefId = 1, PrdExt3 = '', "
-        "PrdExt5 = '' where OpStkId = ?",
+        "TaxRate = ?, TaxVal = ?, PrdExt1 = ? || substr(coalesce(PrdExt1, ''), 21), PrdExt2 = "
+        "coalesce(?, ''), MRPRate = ?, SalRate = ?, Rmk = coalesce(?, ''), WSQty = ?, WSRate = ?, "
+        "PackDate = ?, ExpDate = ?, "
+        "RefId = 1, PrdExt3 = '', PrdExt5 = '' where OpStkId = ?",
         doc, [&](const OpStkLine& l) -> QVariantList {
-            return {l.num(kSr),         l.num(kPrdId),   l.num(kQty),
-                    l.num(kUnitId),     l.num(kRate),    l.num(kTaxId),
-                    l.num(kTaxRate),    l.num(kTaxAmt),  l.cell(kCode).leftJustified(20),
-                    RateMethodsText(l), l.cell(kSr),     l.num(kMRP),
-                    l.num(kSaleRate),   l.cell(kRemark), l.num(kWSQty),
-                    l.num(kWSRate),     noMonth,         noMonth,
-                    l.num(kKey)};
+            return {l.num(kSr),        l.num(kPrdId),      l.num(kQty),     l.num(kUnitId),
+                    l.num(kRate),      l.num(kTaxId),      l.num(kTaxRate), l.num(kTaxAmt),
+                    QString(20, u' '), RateMethodsText(l), l.num(kMRP),     l.num(kSaleRate),
+                    l.cell(kRemark),   l.num(kWSQty),      l.num(kWSRate),  noMonth,
+                    noMonth,           l.num(kKey)};
         });
     if (r)
-        r = writeEachLine(
-            db::cnCD,
-            "update CDMst set NewId = ?, DocId = 85, DocDate = ?, DocPref = '', DocNo = 0, "
-            "PrdId = ?, PrdName = ?, RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
-            "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, TaxType = ' ', TaxRate = 0, "
-            "TaxId = 0 where RetlCode = ? and DocId = 85 and NewId = ?",
-            doc, [&](const OpStkLine& l) -> QVariantList {
-                return {settings.newId, yrStart,          l.num(kPrdId), l.cell(kName),
-                        l.cell(kCode),  l.num(kUnitId),   l.cell(kUnit), l.num(kRate),
-                        l.num(kMRP),    l.num(kSaleRate), l.num(kWSQty), l.num(kWSRate),
-                        l.cell(kCode),  settings.newId};
-            });
-    if (r)
-        r = writeEachLine(
-            db::cnMst,
-            "update PrtyWRate set PrdId = ?, RateType = '1', RateDate = ?, ActId = 0, "
-            "SalRate = ?, WSMethod = '0 ', WSRate = ?, MarkRate = 0, DiscRate = 0, PurRate = ?, "
-            "WSQty = ?, TaxType = ?, TaxRate = ?, MRP = ? where PrdId = ? and RateType = '1' and "
-            "RateDate = ? and ActId = 0 and NewId = ?",
-            doc, [&](const OpStkLine& l) -> QVariantList {
-                return {l.num(kPrdId), yrStart,       l.num(kSaleRate), l.num(kWSPct),
-                        l.num(kRate),  l.num(kWSQty), l.num(kTaxId),    l.num(kTaxRate),
-                        l.num(kMRP),   l.num(kPrdId), yrStart,          settings.newId};
-            });
+        r = db::inTransaction(db::cnCD, [&]() -> db::Result {
+            QSqlQuery add = db::prepare(
+                db::cnCD,
+                "insert into CDMst (CDId, NewId, DocId, DocPref, DocNo, RetlCode) select (select "
+                "coalesce(max(CDId), 0) + 1 from CDMst), ?, 85, '', 0, '' where not exists "
+                "(select 1 from CDMst where NewId = ? and DocId = 85 and DocPref = '' and DocNo "
+                "= 0 and trim(RetlCode) = '')");
+            db::Result w = db::exec(add, {settings.newId, settings.newId});
+            QSqlQuery code = db::prepare(
+                db::cnCD,
+                "update CDMst set DocDate = ?, PrdId = ?, PrdName = ?, UnitId = ?, UnitName = ?, "
+                "PurRate = ?, MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, TaxType = ' ', "
+                "TaxRate = 0, TaxId = 0 where NewId = ? and DocId = 85 and DocPref = '' and "
+                "DocNo = 0 and trim(RetlCode) = ''");
+            for (int row = 1; w && row <= doc.LastLineRow(); ++row) {
+                const OpStkLine& l = doc.line(row);
+                w = db::exec(code, {yrStart, l.num(kPrdId), l.cell(kName), l.num(kUnitId),
+                                    l.cell(kUnit), l.num(kRate), l.num(kMRP), l.num(kSaleRate),
+                                    l.num(kWSQty), l.num(kWSRate), settings.newId});
+            }
+            return w;
+        });
+    return r ? bareOpeningRates(doc, settings) : r;
     return r;
 }
 
+// With --damage opening-save-other-codes the save's last line is given a
+// code of its own, as a save that codes the lines otherwise would write it.
+bool damageOpeningCode() {
+    return BenchDamage() != QLatin1String("opening-save-other-codes") ||
+           db::exec(db::cnYear,
+                    "update OpStk set PrdExt1 = substr('P' || OpStkId || '                    ', "
+                    "1, 20) where OpStkId = (select max(OpStkId) from OpStk where DocId = 85)")
+               .ok();
+}
+
 // The save of every stored opening-stock line after a Show beside its
-// writes done bare; false when over the limit or a step failed.
+// writes done bare, the rows of each compared value for value; false when
+// over the limit, a step failed or the rows differ.
 bool benchOpeningSave(int runs) {
     using namespace stock::opening;
     const OpStkSettings settings = ReadOpStkSet();
@@ -210,7 +315,7 @@ bool benchOpeningSave(int runs) {
         std::fprintf(stderr, "show failed: %s\n", qPrintable(read.error().description));
         return false;
     }
-    // The first save gives the lines their codes; the timed ones save them again.
+    // The first save gives the lines their serials; the timed ones save them again.
     const auto save = [&] {
         const OpStkSaveResult out = SaveOpStk(settings, doc);
         if (!out.saved || !out.laterFailure)
@@ -219,15 +324,16 @@ bool benchOpeningSave(int runs) {
                 qPrintable((out.saved ? out.laterFailure : out.failure).error().description));
         return out.saved && out.laterFailure.ok();
     };
-    if (!save()) return false;
+    if (!save() || !openingCodesBlank(settings)) return false;
     doc.SetLines(ReadOpStkLines(settings, {}, &read));
-    return bench::Judge(
-        QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()),
-        bench::Measure(
-            runs, {save},
-            bench::WrittenBare(
-                "bare writes", [&] { return bareOpeningWrites(doc, settings); }, "bare writes"),
-            bench::Within(kWithin)));
+    return bench::JudgeSaveRows(
+        QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()), runs,
+        {[&] { return save() && damageOpeningCode(); }},
+        bench::WrittenBare(
+            "bare writes", [&] { return bareOpeningWrites(doc, settings); }, "bare writes"),
+        bench::Within(kWithin),
+        QStringLiteral("the year's code style gives the lines no retail code"),
+        {"OpStk", "CDMst", "PrtyWRate"}, bench::Compared::ByValue);
 }
 
 // The next year of the bench year: the folder's own, else one generated for
@@ -561,6 +667,17 @@ bool copySourceFolder(const QString& from, const QString& to, const BuiltYear& y
     return true;
 }
 
+// With --damage opening-rate-wrong the first opening row is given a rate
+// 0.01 above the one the update wrote, as an update that miscounts one rate
+// would leave it.
+bool damageOpeningRate() {
+    return BenchDamage() != QLatin1String("opening-rate-wrong") ||
+           db::exec(db::cnYear,
+                    "update OpStk set Rate = Rate + 0.01 where OpStkId = (select min(OpStkId) "
+                    "from OpStk where DocId = 85)")
+               .ok();
+}
+
 // The rate update from a copy of the bench year in another folder beside
 // the one statement of the rows' rates with the same updates written bare.
 bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
@@ -583,17 +700,20 @@ bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
             const RateUpdateState state = UpOpStkRate(source, option, year.yearEnd, &r, &updated);
             if (state != RateUpdateState::Updated)
                 std::fprintf(stderr, "rate update failed: %s\n", qPrintable(r.error().description));
-            return state == RateUpdateState::Updated;
+            return state == RateUpdateState::Updated && damageOpeningRate();
         },
         reset};
     bench::Side bare = bench::WrittenBare(
         "bare rate update", [&] { return bareRateUpdate(source, year, year.yearEnd, &changed); },
         "one statement and bare updates");
     bare.before = reset;
-    const bench::Verdict v = bench::Measure(runs, update, bare, bench::Within(kCarryWithin));
-    return bench::Judge("opening rate update (UpOpStkRate, last revised purchase rate)", v,
-                        updated == changed,
-                        QStringLiteral("%1 rows, %2 bare").arg(updated).arg(changed));
+    // The rates each side writes are compared row by row: the program's
+    // against those of the bench's own statement.
+    return bench::JudgeSaveRows(
+        "opening rate update (UpOpStkRate, last revised purchase rate)", runs, update, bare,
+        bench::Within(kCarryWithin),
+        QStringLiteral("each row's rate checked against the bench's own statement"), {"OpStk"},
+        bench::Compared::ByValue);
 }
 
 // ---- The conversion window's opening ------------------------------------------------
@@ -686,52 +806,109 @@ db::Result bareConversionRates(const stock::conversion::ConvDocument& doc, const
     });
 }
 
+// What a conversion's codes start with: the year's digit (0 when the year
+// has none); the serial follows, the whole at least three characters.
+QString yearDigit(const BuiltYear& year) {
+    QVariantList row;
+    db::selectFirstRow(QLatin1String(db::cnSys),
+                       QStringLiteral("select substr(OldRes1, 2, 1) from OldMst where OldId = ?"),
+                       {year.oldId}, &row);
+    const QString digit = row.value(0).toString();
+    return digit.size() == 1 && digit[0].isDigit() ? digit : QStringLiteral("0");
+}
+
 // The two documents' headers, stock headers, lines, stock lines and links,
-// keys read once, in one transaction; then the lines' rates in the masters.
+// value for value, keys, number and serials read once, in one transaction:
+// the output (its lines coded) and the input consumed (its quantity and
+// unit kept in the header's discount columns, its line uncoded); then the
+// lines' rates in the masters.
 db::Result bareConversionRows(const stock::conversion::ConvDocument& doc, const BuiltYear& year) {
     using namespace stock::conversion;
     const db::Result written = db::inTransaction(db::cnYear, [&]() -> db::Result {
         qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
         qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
         qint64 link = NextYearKey("MdlsDefM", "MdlDefMId");
-        const QString date = year.yearEnd.toString(Qt::ISODate);
-        QSqlQuery head =
-            db::prepare(db::cnYear,
-                        "insert into SP (SPId, DocPref, DocNo, NewID, OldId, DocId, DocDate, "
-                        "UpStk) values (?, 'BARE', ?, ?, ?, ?, ?, '1')");
+        // A conversion numbers its lines on from the year's document lines.
+        qint64 serial = LargestBareSerial(QStringLiteral("SPDet")) + 1;
+        const QString digit = yearDigit(year);
+        const qint64 no = BareDocNo("SP", "DocPref", 200, doc.header.docPref, doc.header.docNo);
+        const QString date = doc.header.docDate.toString(Qt::ISODate);
+        QSqlQuery head = db::prepare(
+            db::cnYear,
+            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Grp1Id, Act1Id, "
+            "Grp2Id, Act2Id, CNTId, SManId, LocId, SttsId, DueDays, DcNo, DcDate, PONo, PODate, "
+            "BillNo, BillDate, DispThrough, DispDocNo, DispDocDate, Destination, TermsDelevary, "
+            "DiscRate, DiscVal, STaxType, STaxRate, STaxVal, SurRate, SurVal, TOTRate, TOTVal, "
+            "AddOthRate, AddOthVal, LessOthRate, LessOthVal, AmtRct, RoundUp, IssDate, IssTime, "
+            "RemvDate, RemvTime, DocRmk, File1Id, VehNo, LRNo, LRDate, FreightType, FreightVal, "
+            "TPTName, UpStk, LinkId, DCGRN, MOut, EDT, LocIdD, LocIdS, SPIdOL) values (?, ?, ?, "
+            "?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, '1', '', '', ?, '', ?, '', ?, '', '', ?, '', '', ?, "
+            "?, '', 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, ?, '00:00', ?, "
+            "'00:00', '', 0, '', '', ?, '0', 0.0, '', '1', 0, 0, 0, ?, 0, 0, 0)");
         QSqlQuery stock =
             db::prepare(db::cnYear,
-                        "insert into SF1 (SF1Id, DocPrefix, DocNo, NewID, OldId, "
-                        "DocId, DocDate, PartyId) values (?, 'BARE', ?, ?, ?, ?, ?, 0)");
-        QSqlQuery line =
-            db::prepare(db::cnYear,
-                        "insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, Qty3, UnitId, Rate, "
-                        "MRPRate, PrdExt4, RetlCode, QtyLbl) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                        "?, ?, ?)");
+                        "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, "
+                        "PartyId, LinkId, SttsId, LocId) values (?, ?, ?, ?, ?, ?, ?, 0, 0, 1, 0)");
+        QSqlQuery output = db::prepare(
+            db::cnYear,
+            "insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, Rate, MRPRate, RetlCode, "
+            "Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, ExRate, ExPUnit, RgEntNo, RgPgNo, PrdExt3, "
+            "PrdExt4, PrdExt5, Qty1, Qty2, Qty3, Qty4, ExpDate, WSRate, LandRate, TaxType, "
+            "STRate, STVal, SalesRate, LessRate1, LessVal1, AddRate1, AddVal1, DRemark, PackDate, "
+            "QtyLbl) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '', '', "
+            "'', ?, '2', 0.0, 0.0, ?, 0.0, '1901-01-01', 0.0, 0.0, '0', 0.0, 0.0, 0.0, 0.0, 0.0, "
+            "0.0, 0.0, '', '1901-01-01', ?)");
+        QSqlQuery input = db::prepare(
+            db::cnYear,
+            "insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, Rate, MRPRate, RetlCode, "
+            "Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, ExRate, ExPUnit, RgEntNo, RgPgNo, PrdExt3, "
+            "PrdExt4, PrdExt5, Qty1, Qty2, Qty3, Qty4, WSRate, LandRate, TaxType, STRate, STVal, "
+            "SalesRate, LessRate1, LessVal1, AddRate1, AddVal1, DRemark, Unit1Id) values (?, ?, "
+            "1, ?, ?, ?, 0.0, 0.0, '', 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '', '', '', ?, '', 0.0, "
+            "0.0, 0.0, 0.0, 0.0, 0.0, '', 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '', 0)");
         QSqlQuery move = db::prepare(db::cnYear,
                                      "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, "
                                      "Rate) values (?, ?, ?, ?, ?, ?, ?)");
-        QSqlQuery tie =
-            db::prepare(db::cnYear,
-                        "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, MdlToTrnId, EngnId, "
-                        "EngnFrTrnId, EngnToTrnId) values (?, 2, ?, ?, 2, ?, ?)");
+        QSqlQuery tie = db::prepare(
+            db::cnYear,
+            "insert into MdlsDefM (MdlDefMId, MdlId, MdlEntType, MdlFrDate, MdlToDate, "
+            "MdlFrTrnId, MdlToTrnId, EngnId, EngnDat, EngnEntType, EngnFrTrnId, EngnToTrnId) "
+            "values (?, 2, '1', ?, ?, ?, ?, 2, 'FY042003.MDB', '1', ?, ?)");
+        const auto six = [](qint64 n) { return QString::number(n).rightJustified(6, u'0'); };
         db::Result w;
         for (const int docId : {200, 201}) {
-            if (w) w = db::exec(head, {sp, sp, year.newId, year.oldId, docId, date});
-            if (w) w = db::exec(stock, {sf1, sf1, year.newId, year.oldId, docId, date});
-            const int rows = docId == 200 ? doc.FilledRows() : 1;
+            const bool out = docId == 200;
+            if (w)
+                w = db::exec(
+                    head,
+                    {sp, doc.header.docPref, no, year.newId, year.oldId, docId, date, out ? 7 : 0,
+                     out ? 3 : 0, date, date, date, date, out ? 0.0 : ConvNum(doc.input.qtyIn),
+                     out ? 0.0 : double(doc.input.packUnitId), date, date, date, date});
+            if (w)
+                w = db::exec(stock,
+                             {sf1, doc.header.docPref, no, year.newId, year.oldId, docId, date});
+            const int rows = out ? doc.FilledRows() : 1;
             for (int row = 1; w && row <= rows; ++row) {
                 const ConvLine& l = doc.line(row);
-                const QString serial = QString::number(det).rightJustified(6, u'0');
-                w = db::exec(line, {det++, sp, row, l.num(ccPrdId), l.num(ccPacks), l.num(ccFree),
-                                    l.num(ccUnitId), l.num(ccRate), l.num(ccMRP), serial,
-                                    QStringLiteral("0") + serial, l.num(ccPacks) + l.num(ccFree)});
-                if (w)
+                if (out)
+                    w = db::exec(output,
+                                 {det++, sp, row, l.num(ccPrdId), l.num(ccPacks), l.num(ccUnitId),
+                                  l.num(ccRate), l.num(ccMRP),
+                                  (digit + QString::number(serial)).rightJustified(3, u'0'),
+                                  six(serial), l.num(ccFree), l.num(ccPacks) + l.num(ccFree)});
+                else
+                    w = db::exec(input, {det++, sp, doc.input.prdId, ConvNum(doc.input.qtyIn),
+                                         doc.input.packUnitId, six(serial)});
+                ++serial;
+                if (w && out)
                     w = db::exec(move,
                                  {sf2++, sf1, row, l.num(ccPrdId), l.num(ccPacks) + l.num(ccFree),
                                   l.num(ccUnitId), l.num(ccRate)});
+                else if (w)
+                    w = db::exec(move, {sf2++, sf1, 0, doc.input.prdId, ConvNum(doc.input.qtyIn),
+                                        doc.input.packUnitId, 0.0});
             }
-            if (w) w = db::exec(tie, {link++, sp, sp, sf1, sf1});
+            if (w) w = db::exec(tie, {link++, date, date, sp, sp, sf1, sf1});
             ++sp;
             ++sf1;
         }
@@ -774,8 +951,8 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
         runs, save,
         bench::WrittenBare(
             "bare conversion rows", [&] { return bareConversionRows(doc, year); }, "bare rows"),
-        bench::Within(kWithin), {},
-        {"SP", "SF1", "SPDet", "SF2", "MdlsDefM", "CDMst", "PrtyWRate"});
+        bench::Within(kWithin), {}, {"SP", "SF1", "SPDet", "SF2", "MdlsDefM", "CDMst", "PrtyWRate"},
+        bench::Compared::ByValue);
     db::exec(db::cnSys, "update NewMst set NewRes1 = ? where NewId = ?", {before, year.newId});
     return holds;
 }
@@ -786,7 +963,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchOptions options = ParseBenchOptions(
-        app.arguments(), {QStringLiteral("carried-line-spoiled"), phys_bench::kShowDamage});
+        app.arguments(),
+        {QStringLiteral("carried-line-spoiled"), phys_bench::kShowDamage,
+         QStringLiteral("opening-save-other-codes"), QStringLiteral("opening-rate-wrong")});
     PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;

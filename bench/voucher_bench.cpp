@@ -17,10 +17,11 @@
 // when the folder has none (a temporary folder when no FOLDER is given; keep
 // it outside the source tree). --runs sets how many times each step runs
 // in a round (15); --small builds a small year. A later run on the same
-// folder finds the parties' open items given and removes the rows the
-// earlier one wrote bare. Each save and its bare rows run in turns and are
-// judged as bench/verdict.h tells. The exit status is 1 when a median is
-// over its limit.
+// folder finds the parties' open items given. Each save and its bare rows run in turns and are
+// judged as bench/verdict.h tells, the rows each writes compared value for
+// value. The exit status is 1 when a median is over its limit or a save's
+// rows differ from its bare rows; --damage save-value-wrong shows the
+// comparison failing.
 
 #include <QApplication>
 #include <QDir>
@@ -86,6 +87,17 @@ bool windowOpens(const char* name, QApplication& app, int runs, const char* pref
         bench::kWindowLimitMs);
 }
 
+// With --damage save-value-wrong the last line a save wrote is given 0.01
+// more, as a save that miscounts one amount would write it: the same rows,
+// one value wrong.
+bool damageOneAmount() {
+    return BenchDamage() != QLatin1String("save-value-wrong") ||
+           db::exec(db::cnYear,
+                    "Update File2 set Amt = Amt + 0.01 where File2Id = (Select max(File2Id) from "
+                    "File2)")
+               .ok();
+}
+
 // A save through the save function with the profile given.
 bench::Side savedBy(const accounts::VoucherProfile& profile, const accounts::VoucherDocument& doc) {
     return {[&profile, doc] {
@@ -95,27 +107,8 @@ bench::Side savedBy(const accounts::VoucherProfile& profile, const accounts::Vou
         const accounts::VoucherSaveOutcome out = accounts::SaveVoucher(request);
         if (!out.saved())
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
-        return out.saved();
+        return out.saved() && damageOneAmount();
     }};
-}
-
-// The rows written bare by an earlier run, which no save of the program
-// would have left: removed, so that each run measures the same year.
-bool removeBareRows() {
-    return db::inTransaction(
-               db::cnYear,
-               [&]() -> db::Result {
-                   db::Result w;
-                   for (const char* sql :
-                        {"Delete from AgA2 where DocPref = 'BARE'",
-                         "Delete from AgA1 where DocPref = 'BARE'",
-                         "Delete from File2 where File1Id in (Select File1Id from File1 where "
-                         "DocPref = 'BARE')",
-                         "Delete from File1 where DocPref = 'BARE'"})
-                       if (w) w = db::exec(db::cnYear, QLatin1String(sql));
-                   return w;
-               })
-        .ok();
 }
 
 // The parties of the receipt, each with a few open sales items to settle,
@@ -187,47 +180,63 @@ QList<qint64> settledItems(const accounts::VoucherDocument& d) {
     return items;
 }
 
-// Whether the account keeps its items bill by bill: an asset or liability
-// account; a bank's or an expense's lines adjust no item.
-bool keepsItems(qint32 actId) {
+// An account's group, and whether it keeps its items bill by bill: an
+// asset or liability account; a bank's or an expense's lines adjust no item.
+struct LineAccount {
+    qint32 grpId = 0;
+    bool keepsItems = false;
+};
+
+LineAccount lineAccount(qint32 actId) {
     QSqlQuery q(db::database(db::cnMst));
     q.prepare(
-        QStringLiteral("Select ActGrpType from ActMst join ActGrpMst on "
+        QStringLiteral("Select ActMst.ActGrpId, ActGrpType from ActMst join ActGrpMst on "
                        "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActId = ?"));
     q.addBindValue(actId);
-    return q.exec() && q.next() &&
-           QStringList{QStringLiteral("ASST"), QStringLiteral("LIAB")}.contains(
-               q.value(0).toString());
+    if (!q.exec() || !q.next()) return {};
+    return {q.value(0).toInt(),
+            QStringList{QStringLiteral("ASST"), QStringLiteral("LIAB")}.contains(
+                q.value(1).toString())};
+}
+
+// The accounts of a voucher's lines, read once before the bare rows.
+QList<LineAccount> lineAccounts(const accounts::VoucherDocument& d) {
+    QList<LineAccount> accounts;
+    for (const accounts::VoucherLine& l : d.lines) accounts << lineAccount(l.actId);
+    return accounts;
 }
 
 // A voucher's header and the statement of its lines, bare; the sides and
 // the header's group are the kind's.
 struct BareVoucher {
-    qint64 file1 = 0;
+    qint64 file1 = 0, docNo = 0;
     QString date;
     QSqlQuery line;
 };
 db::Result bareHeader(const accounts::VoucherDocument& d, const BuiltYear& year, const char* docId,
                       int grpId, const char* headerSide, const char* lineSide, BareVoucher* v) {
     v->file1 = nextKey("File1", "File1Id");
+    v->docNo = BareDocNo("File1", "DocPref", QByteArray(docId).toInt(), d.prefix, d.docNo);
     v->date = d.date.toString(Qt::ISODate);
     v->line = db::prepare(db::cnYear,
                           QStringLiteral("Insert into File2 (File2Id, File1Id, GrpId, ActId, "
                                          "ActEffect, Amt, ChqNo, ChqDate, DrawnBank, DocRmk) "
-                                         "values (?, ?, 4, ?, '") +
+                                         "values (?, ?, ?, ?, '") +
                               QLatin1String(lineSide) + QStringLiteral("', ?, '', ?, 0, '')"));
-    return db::exec(db::cnYear,
-                    "Insert into File1 (File1Id, DocId, DocPref, DocNo, NewId, OldId, DocDate, "
-                    "GrpId, ActId, ActEffect, DocAmt, ChqNo, ChqDate, DrawnBank) values (?, ?, "
-                    "'BARE', ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0)",
-                    {v->file1, QLatin1String(docId), v->file1, year.newId, year.oldId, v->date,
-                     grpId, d.actId, QLatin1String(headerSide), d.Total(), v->date});
+    return db::exec(
+        db::cnYear,
+        "Insert into File1 (File1Id, DocId, DocPref, DocNo, NewId, OldId, SttsId, "
+        "SManId, DocDate, DocTime, GrpId, ActId, ActEffect, DocAmt, DocRmk, ChqNo, "
+        "ChqDate, DrawnBank, LnId, LinkId, LocId) values (?, ?, ?, ?, ?, ?, '1', 0, ?, "
+        "'00:00', ?, ?, ?, ?, '', '', ?, 0, 0, 0, ?)",
+        {v->file1, QLatin1String(docId), d.prefix, v->docNo, year.newId, year.oldId, v->date, grpId,
+         d.actId, QLatin1String(headerSide), d.Total(), v->date, core::ctx().intLocId});
 }
 
 // The same rows, keys read once, in one transaction: the header, the lines
 // and the adjustment each line makes against its party's oldest item.
 db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year,
-                       const QList<qint64>& items) {
+                       const QList<qint64>& items, const QList<LineAccount>& accounts) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         BareVoucher v;
         db::Result w = bareHeader(d, year, "67", 2, "1", "2", &v);
@@ -237,13 +246,15 @@ db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year
             db::cnYear,
             "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
             "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
-            "(?, ?, ?, ?, 1, 67, 'BARE', ?, ?, ?, ?, 4, ?, '2', ?, ?, '')");
+            "(?, ?, ?, ?, 1, 67, ?, ?, ?, ?, ?, ?, ?, '2', ?, ?, '')");
         for (int i = 0; w && i < d.lines.size(); ++i) {
             const accounts::VoucherLine& l = d.lines[i];
-            w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
-            if (w && keepsItems(l.actId))
-                w = db::exec(adjustment, {aga2++, items[i], year.newId, year.oldId, v.file1, v.date,
-                                          v.date, v.file1, l.actId, l.amt, l.amt});
+            const LineAccount& account = accounts[i];
+            w = db::exec(v.line, {file2++, v.file1, account.grpId, l.actId, l.amt, v.date});
+            if (w && account.keepsItems)
+                w = db::exec(adjustment,
+                             {aga2++, items[i], year.newId, year.oldId, d.prefix, v.docNo, v.date,
+                              v.date, v.file1, account.grpId, l.actId, l.amt, l.amt});
         }
         return w;
     });
@@ -270,7 +281,8 @@ accounts::VoucherDocument journal(const BuiltYear& year) {
 
 // The journal's rows bare: its header, lines, the header's adjustment of its
 // oldest item and each line party's own item.
-db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year, qint64 item) {
+db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year, qint64 item,
+                       const QList<LineAccount>& accounts) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         BareVoucher v;
         db::Result w = bareHeader(d, year, "69", 4, "2", "1", &v);
@@ -281,15 +293,15 @@ db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year
                 db::cnYear,
                 "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
                 "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) "
-                "values ((select coalesce(max(AgA2Id), 0) + 1 from AgA2), ?, ?, ?, 1, 69, 'BARE', "
-                "?, ?, ?, ?, 4, ?, '2', ?, ?, '')",
-                {item, year.newId, year.oldId, v.file1, v.date, v.date, v.file1, d.actId, d.Total(),
-                 d.Total()});
+                "values ((select coalesce(max(AgA2Id), 0) + 1 from AgA2), ?, ?, ?, 1, 69, ?, "
+                "?, ?, ?, ?, ?, ?, '2', ?, ?, '')",
+                {item, year.newId, year.oldId, d.prefix, v.docNo, v.date, v.date, v.file1, d.grpId,
+                 d.actId, d.Total(), d.Total()});
         QSqlQuery own = db::prepare(
             db::cnYear,
             "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
             "DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) values (?, ?, "
-            "?, 1, 69, 'BARE', ?, ?, ?, ?, 4, ?, '1', ?, '', '')");
+            "?, 1, 69, ?, ?, ?, ?, ?, ?, ?, '1', ?, '', '        ')");
         // A line party's oldest credit item with an amount left is settled
         // by the line; a party with none gets an item of its own.
         QSqlQuery open = db::prepare(
@@ -301,18 +313,21 @@ db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year
             db::cnYear,
             "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
             "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
-            "((select coalesce(max(AgA2Id), 0) + 1 from AgA2), ?, ?, ?, 1, 69, 'BARE', ?, ?, ?, "
-            "?, 4, ?, '1', ?, ?, '')");
-        for (const accounts::VoucherLine& l : d.lines) {
-            if (w) w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
-            if (!w || !keepsItems(l.actId)) continue;
+            "((select coalesce(max(AgA2Id), 0) + 1 from AgA2), ?, ?, ?, 1, 69, ?, ?, ?, ?, "
+            "?, ?, ?, '1', ?, ?, '')");
+        for (int i = 0; i < d.lines.size(); ++i) {
+            const accounts::VoucherLine& l = d.lines[i];
+            const LineAccount& account = accounts[i];
+            if (w) w = db::exec(v.line, {file2++, v.file1, account.grpId, l.actId, l.amt, v.date});
+            if (!w || !account.keepsItems) continue;
             w = db::exec(open, {l.actId});
             if (w && open.next())
-                w = db::exec(settle, {open.value(0), year.newId, year.oldId, v.file1, v.date,
-                                      v.date, v.file1, l.actId, l.amt, l.amt});
+                w = db::exec(settle,
+                             {open.value(0), year.newId, year.oldId, d.prefix, v.docNo, v.date,
+                              v.date, v.file1, account.grpId, l.actId, l.amt, l.amt});
             else if (w)
-                w = db::exec(own, {aga1++, year.newId, year.oldId, v.file1, v.date, v.date, v.file1,
-                                   l.actId, l.amt});
+                w = db::exec(own, {aga1++, year.newId, year.oldId, d.prefix, v.docNo, v.date,
+                                   v.date, v.file1, account.grpId, l.actId, l.amt});
         }
         return w;
     });
@@ -360,7 +375,7 @@ db::Result bareRenumbering(const QList<qint16>& kinds, const BuiltYear& year) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(app.arguments());
+    BenchOptions options = ParseBenchOptions(app.arguments(), {QStringLiteral("save-value-wrong")});
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};
@@ -384,29 +399,33 @@ int main(int argc, char** argv) {
     const bool paymentOk = windowOpens<accounts::frmPayVchrWP>(
         "payment window from opening to a new voucher", app, options.runs, "BENCHPV");
 
-    if (!removeBareRows() || !giveOpenItems(year)) return 2;
+    if (!giveOpenItems(year)) return 2;
     const accounts::VoucherDocument doc = receipt(year);
     const QList<qint64> items = settledItems(doc);
+    const QList<LineAccount> receiptAccounts = lineAccounts(doc);
     const QStringList voucherTables{"File1", "File2", "AgA1", "AgA2"};
     const bool receiptOk = bench::JudgeSaveRows(
         QStringLiteral("%1-line receipt save").arg(kLines), options.runs,
         savedBy(accounts::ReceiptProfile(), doc),
-        bench::WrittenBare("bare rows", [&] { return bareReceipt(doc, year, items); }),
+        bench::WrittenBare("bare rows",
+                           [&] { return bareReceipt(doc, year, items, receiptAccounts); }),
         bench::Within(kWithin),
         QStringLiteral("the save also reads the parties, their open items and its keys, which "
                        "the bare rows are handed; its time is the database's"),
-        voucherTables);
+        voucherTables, bench::Compared::ByValue);
 
     const accounts::VoucherDocument jv = journal(year);
     const qint64 headerItem = items.value(0);
+    const QList<LineAccount> journalAccounts = lineAccounts(jv);
     const bool journalOk = bench::JudgeSaveRows(
         QStringLiteral("%1-line journal voucher save").arg(kLines), options.runs,
         savedBy(accounts::JournalProfile(), jv),
-        bench::WrittenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
+        bench::WrittenBare("bare journal",
+                           [&] { return bareJournal(jv, year, headerItem, journalAccounts); }),
         bench::Within(kWithin),
         QStringLiteral("the save also reads the parties, the header party's open items and "
                        "its keys, which the bare rows are handed"),
-        voucherTables);
+        voucherTables, bench::Compared::ByValue);
 
     accounts::RenumberRequest sales;
     sales.documents = true;
@@ -421,6 +440,6 @@ int main(int argc, char** argv) {
             return out.ok();
         }},
         bench::WrittenBare("bare updates", [&] { return bareRenumbering(sales.kinds, year); }),
-        bench::Within(kWithin), {}, {"SP", "SF1", "File1"});
+        bench::Within(kWithin), {}, {"SP", "SF1", "File1"}, bench::Compared::ByValue);
     return windowOk && paymentOk && receiptOk && journalOk && renumberOk ? 0 : 1;
 }

@@ -223,7 +223,8 @@ QString PhysSerials::GetPhysBatchNo(db::Result* result) {
         return QString::number(own_);
     }
     own_ = own;
-    return printing::PadLeftFill(3, QString::number(own), QStringLiteral("0"));
+    // Zero-filled to three digits, never cut: serial 1000 stays 1000.
+    return QString::number(own).rightJustified(3, u'0');
 }
 
 QString PhysStkPendingKey(qint16 newId, qint16 oldId, const QDate& date) {

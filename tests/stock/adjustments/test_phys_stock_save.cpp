@@ -107,7 +107,7 @@ TEST_F(PhysStkSave, SerialFollowsTheLargerOfOwnAndDocumentSerials) {
         const char* expected;
     };
     for (const Case& c : {Case{46, 20, "047"}, Case{46, 57, "58"}, Case{0, 0, "001"},
-                          Case{124, 3, "125"}, Case{5, 6, "7"}}) {
+                          Case{124, 3, "125"}, Case{5, 6, "7"}, Case{999, 3, "1000"}}) {
         db::exec(db::cnYear, QStringLiteral("Delete from PhysStk"));
         db::exec(db::cnYear, QStringLiteral("Delete from SPDet"));
         if (c.physLargest > 0)
