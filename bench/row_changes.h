@@ -369,7 +369,7 @@ inline bool JudgeRows(const QString& name, const Verdict& v, const RowCheck& che
 // A save measured beside its bare rows and judged with the rows each writes.
 inline bool JudgeSaveRows(const QString& name, int runs, const Side& save, const Side& bare,
                           Limit limit, const QString& note, const QStringList& order,
-                          Compared compared = Compared::ByCount) {
+                          Compared compared = Compared::ByValue) {
     const RowCheck check = CheckRows(save, bare, compared);
     return JudgeRows(name, Measure(runs, save, bare, limit), check, note, order);
 }
