@@ -712,8 +712,11 @@ bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
     return bench::JudgeSaveRows(
         "opening rate update (UpOpStkRate, last revised purchase rate)", runs, update, bare,
         bench::Within(kCarryWithin),
-        QStringLiteral("each row's rate checked against the bench's own statement"), {"OpStk"},
-        bench::Compared::ByValue);
+        QStringLiteral("each row's rate checked against the bench's own statement; the program "
+                       "is the faster: it reads the lines, names and opening rates plainly and "
+                       "matches them in memory, where one statement groups the names and builds "
+                       "its own temporary indexes each run"),
+        {"OpStk"}, bench::Compared::ByValue);
 }
 
 // ---- The conversion window's opening ------------------------------------------------
