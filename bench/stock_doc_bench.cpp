@@ -53,6 +53,7 @@
 #include "bench/phys_stock_bench.h"
 #include "bench/row_changes.h"
 #include "bench/verdict.h"
+#include "core/company_options.h"
 #include "core/document_rates.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -305,7 +306,7 @@ bool damageOpeningCode() {
 // The save of every stored opening-stock line after a Show beside its
 // writes done bare, the rows of each compared value for value; false when
 // over the limit, a step failed or the rows differ.
-bool benchOpeningSave(int runs) {
+bool judgeOpeningSave(int runs) {
     using namespace stock::opening;
     const OpStkSettings settings = ReadOpStkSet();
     db::Result read;
@@ -334,6 +335,21 @@ bool benchOpeningSave(int runs) {
         bench::Within(kWithin),
         QStringLiteral("the year's code style gives the lines no retail code"),
         {"OpStk", "CDMst", "PrtyWRate"}, bench::Compared::ByValue);
+}
+
+// The opening save measured under no code style, the style the bare writes
+// know (a benchmark run before on the folder may have left another), and the
+// company's style put back after.
+bool benchOpeningSave(int runs) {
+    const QString former =
+        core::OptionChar(core::CompanyNewRes1(), core::opt::ProductCodeStyle).left(1);
+    const auto setStyle = [](QChar style) {
+        return core::WriteOptionChars(core::OptionString::NewRes1,
+                                      {{core::opt::ProductCodeStyle, style}});
+    };
+    if (!setStyle(u'0')) return false;
+    const bool holds = judgeOpeningSave(runs);
+    return setStyle(former.isEmpty() ? QChar(u'0') : former[0]) && holds;
 }
 
 // The next year of the bench year: the folder's own, else one generated for

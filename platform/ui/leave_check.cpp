@@ -29,39 +29,55 @@ class LeaveCheck : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusOut || checking_) return false;
+        if (checking_) return false;
+        if (event->type() == QEvent::FocusIn) followFocus();
+        if (event->type() == QEvent::Hide) stopFollowing();
+        if (event->type() != QEvent::FocusOut) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!userLeaves(reason) || FocusGoesToFrameOf(control_)) return false;
-        if (focusGoesToOtherWindow())
-            checkOnComingBack();
-        else
-            runCheck(reason);
+        if (focusGoesToOtherWindow() || FocusGoesToFrameOf(control_)) return false;
+        if (!QApplication::focusWidget() && !userLeaves(reason)) return false;  // no window
+        stopFollowing();
+        if (userLeaves(reason)) runCheck(reason);
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    // A click in another window inside the main window is no leaving of the
-    // control, and never pulls the keyboard back from that window.
+    // The keyboard gone to another window (a click there, a window opened by
+    // the toolbar or the menus, Ctrl+Tab) is no leaving of the control, and
+    // never pulls the keyboard back from that window.
     bool focusGoesToOtherWindow() const {
         QWidget* next = QApplication::focusWidget();
         return next && WorkWindowOf(next) != WorkWindowOf(control_);
     }
 
-    // The control is checked when the keyboard comes back to its window:
-    // not when it comes back to the control itself, but when it lands on
-    // another control of the window (a click straight into the next box),
-    // as leaving it there would have been.
-    void checkOnComingBack() {
-        if (comingBack_) return;
-        comingBack_ = connect(qApp, &QApplication::focusChanged, this,
-                              [this](QWidget*, QWidget* now) { cameBack(now); });
+    // While the user is in the control, where the keyboard goes is followed:
+    // away to another window, it is checked as it comes back to another
+    // control of its own window (a click straight into the next box), as
+    // leaving it there would have been; back to the control itself, or to
+    // the window's frame, it asks nothing until the user moves on.
+    void followFocus() {
+        away_ = false;
+        if (!following_)
+            following_ = connect(qApp, &QApplication::focusChanged, this,
+                                 [this](QWidget*, QWidget* now) { focusMoved(now); });
     }
 
-    void cameBack(QWidget* now) {
-        if (!now || WorkWindowOf(now) != WorkWindowOf(control_)) return;
-        disconnect(std::exchange(comingBack_, {}));
-        if (now == control_ || control_->isAncestorOf(now) || checking_) return;
-        runCheck(Qt::MouseFocusReason);
+    void stopFollowing() {
+        disconnect(std::exchange(following_, {}));
+        away_ = false;
+    }
+
+    void focusMoved(QWidget* now) {
+        if (checking_) return;
+        if (!now || WorkWindowOf(now) != WorkWindowOf(control_)) {
+            away_ = true;
+            return;
+        }
+        if (now == control_ || control_->isAncestorOf(now)) away_ = false;
+        if (now == control_ || control_->isAncestorOf(now) || now->isAncestorOf(control_)) return;
+        const bool cameBack = away_;
+        stopFollowing();
+        if (cameBack) runCheck(Qt::MouseFocusReason);
     }
 
     void runCheck(Qt::FocusReason reason) {
@@ -77,7 +93,8 @@ class LeaveCheck : public QObject {
     QWidget* control_;
     std::function<bool(Qt::FocusReason)> check_;
     bool checking_ = false;
-    QMetaObject::Connection comingBack_;
+    bool away_ = false;
+    QMetaObject::Connection following_;
 };
 
 bool menuFocusReason(Qt::FocusReason reason) {

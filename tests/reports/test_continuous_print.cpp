@@ -260,20 +260,30 @@ TEST_F(ContinuousPrint, AnEmptyNumberBoxKeepsTheKeyboardOnlyFromItsOwnWindow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(QApplication::focusWidget(), screen->TxtDocNoFr);
-    // Left for another window, it is checked as the user comes back to another
-    // of its window's boxes (a click straight into To), and keeps the keyboard.
-    ASSERT_TRUE(emptyFromHasTheKeyboard());
-    BoxRecorder cameBack;
-    cameBack.answer(platform::vbOK);
-    otherBox->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(cameBack.boxes().isEmpty());
-    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(screen->parentWidget()));
-    screen->txtDocNoTo->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(cameBack.boxes().size(), 1);
-    EXPECT_EQ(cameBack.last().prompt, "Please enter Proper Number");
-    EXPECT_EQ(QApplication::focusWidget(), screen->TxtDocNoFr);
+    // Left for another window by any way (a click there, a window the toolbar
+    // opens, a change of window by keys), it asks nothing then; coming back to
+    // it asks nothing; coming back to another of its window's boxes (a click
+    // straight into To) asks once and gives it the keyboard back.
+    const auto screenWindow = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    for (const Qt::FocusReason away :
+         {Qt::MouseFocusReason, Qt::OtherFocusReason, Qt::ActiveWindowFocusReason}) {
+        for (QWidget* back : {static_cast<QWidget*>(screen->TxtDocNoFr),
+                              static_cast<QWidget*>(screen->txtDocNoTo)}) {
+            const bool toTheBox = back == screen->TxtDocNoFr;
+            ASSERT_TRUE(emptyFromHasTheKeyboard());
+            BoxRecorder cameBack;
+            if (!toTheBox) cameBack.answer(platform::vbOK);
+            otherBox->setFocus(away);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(cameBack.boxes().isEmpty()) << away;
+            area.setActiveSubWindow(screenWindow);
+            back->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(cameBack.boxes().size(), toTheBox ? 0 : 1) << away;
+            if (!toTheBox) EXPECT_EQ(cameBack.last().prompt, "Please enter Proper Number");
+            EXPECT_EQ(QApplication::focusWidget(), screen->TxtDocNoFr) << away;
+        }
+    }
 }
 
 TEST_F(ContinuousPrint, TextFormatPrintsEachBillAndFillsTheProgressBar) {
