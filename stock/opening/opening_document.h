@@ -65,6 +65,7 @@ struct OpStkLine {
     const QString& cell(int col) const { return cells[col]; }
     double num(int col) const { return CellNum(cells[col]); }
     void set(int col, const QString& text) { cells[col] = text; }
+    void set(int col, QString&& text) { cells[col] = std::move(text); }
     void setAmt(int col, double value) { cells[col] = Amt(value); }
     bool hasProduct() const { return !cells[kPrdId].isEmpty(); }
 };
