@@ -27,9 +27,47 @@ const QRegularExpression& numberPattern() {
     return pattern;
 }
 
+// Whether the text is plain decimal digits: a sign, digits, at most one
+// point, and at least one digit, nothing else (no blank, comma or exponent).
+// Most figures are written so, by the program itself or typed; they are read
+// without the pattern, which reads them the same.
+bool isPlainDecimal(QStringView text) {
+    qsizetype i = !text.isEmpty() && (text[0] == u'+' || text[0] == u'-') ? 1 : 0;
+    bool digit = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+// A plain decimal text (isPlainDecimal) read as the general reader reads it;
+// false when it is too long to read here or beyond a double's range, for the
+// general reader to tell.
+bool readPlainDecimal(QStringView text, TypedNumber* read) {
+    constexpr qsizetype kLongest = 40;
+    if (text.size() > kLongest) return false;
+    char digits[kLongest];
+    qsizetype length = 0;
+    for (const QChar c : text) digits[length++] = static_cast<char>(c.unicode());
+    const char* begin = digits + (digits[0] == '+' ? 1 : 0);
+    double value = 0;
+    const auto [end, error] = std::from_chars(begin, digits + length, value);
+    if (error != std::errc() || end != digits + length) return false;
+    read->kind = TypedNumber::Kind::Number;
+    read->value = value + 0.0;  // no negative zero
+    return true;
+}
+
 // The text read whole as a number, with no limit but a double's range.
 TypedNumber readWhole(const QString& text) {
     TypedNumber read;
+    if (isPlainDecimal(text) && readPlainDecimal(text, &read)) return read;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return read;
     const QRegularExpressionMatch match = numberPattern().match(trimmed);

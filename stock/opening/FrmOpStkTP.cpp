@@ -282,14 +282,21 @@ void FrmOpStkTP::ShowOpStk() {
     status(QStringLiteral("Displaying Op Stock..."));
     platform::db::Result read;
     shownFilter_ = GroupFilter{SelectedId(cboMnGrp), SelectedId(cboSubGrp)};
-    QList<OpStkLine> lines =
-        ReadOpStkLines(settings_, *shownFilter_, &read, core::ui::BarProgress(pg));
+    // The totals and search lists are made from each line as it is read,
+    // rather than by walking thousands of lines again afterwards.
+    OpStkTotals totals;
+    SearchLists search;
+    QList<OpStkLine> lines = ReadOpStkLines(settings_, *shownFilter_, &read,
+                                            core::ui::BarProgress(pg), [&](const OpStkLine& l) {
+                                                totals.Add(l);
+                                                search.Add(l);
+                                            });
     if (!read) core::ShowInfoError(QStringLiteral("Displaying "), read.error());
     doc_.SetLines(std::move(lines));
-    CalcOpStkTot(doc_);
+    totals.WriteTo(doc_);
     ShowLines();
-    FillSrchPrd();
-    FillSrchCode();
+    FillSrchPrd(search.products);
+    FillSrchCode(search.codes);
     Fg->setFocus();
     CmdSave->setEnabled(true);
     status(QStringLiteral("Display Stock completed."));
@@ -353,15 +360,15 @@ void FrmOpStkTP::CmdSave_Click() {
     ResetOpStk();
 }
 
-void FrmOpStkTP::FillSrchPrd() {
-    core::FillComboFrom(CboSrchPrd, SearchProducts(doc_));
+void FrmOpStkTP::FillSrchPrd(const QList<NamedId>& products) {
+    core::FillComboFrom(CboSrchPrd, products);
     CboSrchPrd->setCurrentIndex(-1);
     platform::SetTag(CboSrchPrd, QString());
     CmdSearch->setEnabled(false);
 }
 
-void FrmOpStkTP::FillSrchCode() {
-    core::FillComboFrom(cmbBarCode, SearchCodes(doc_));
+void FrmOpStkTP::FillSrchCode(const QList<NamedId>& codes) {
+    core::FillComboFrom(cmbBarCode, codes);
     cmbBarCode->setCurrentIndex(-1);
     cmdSrch->setEnabled(false);
 }

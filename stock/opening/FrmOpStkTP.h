@@ -107,8 +107,8 @@ class FrmOpStkTP : public QWidget {
     void FillMnGrpCbo();
     void LoadShowPrds();
     void ShowOpStk();
-    void FillSrchPrd();
-    void FillSrchCode();
+    void FillSrchPrd(const QList<NamedId>& products);
+    void FillSrchCode(const QList<NamedId>& codes);
     void ShowTotals();
     void status(const QString& text);
 

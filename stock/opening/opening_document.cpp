@@ -97,13 +97,14 @@ void OpStkDocument::SetLines(QList<OpStkLine> lines) {
 }
 
 void CalcOpStkTot(OpStkDocument& doc) {
-    double qty = 0, amount = 0;
-    for (int row = 1; row <= doc.LastLineRow(); ++row) {
-        qty += doc.line(row).num(kQty);
-        amount += doc.line(row).num(kAmount);
-    }
-    doc.totQty = Amt(qty);
-    doc.totAmt = Amt(amount);
+    OpStkTotals totals;
+    for (int row = 1; row <= doc.LastLineRow(); ++row) totals.Add(doc.line(row));
+    totals.WriteTo(doc);
+}
+
+void OpStkTotals::WriteTo(OpStkDocument& doc) const {
+    doc.totQty = Amt(qty_);
+    doc.totAmt = Amt(amount_);
 }
 
 void DelOpStkRow(OpStkDocument& doc, int row) {

@@ -65,6 +65,7 @@ struct OpStkLine {
     const QString& cell(int col) const { return cells[col]; }
     double num(int col) const { return CellNum(cells[col]); }
     void set(int col, const QString& text) { cells[col] = text; }
+    void set(int col, QString&& text) { cells[col] = std::move(text); }
     void setAmt(int col, double value) { cells[col] = Amt(value); }
     bool hasProduct() const { return !cells[kPrdId].isEmpty(); }
 };
@@ -109,6 +110,20 @@ class OpStkDocument {
 // The totals of quantity (column 3) and amount (column 9) over the lines,
 // the entry row left out, with two decimals.
 void CalcOpStkTot(OpStkDocument& doc);
+
+// The same totals added up line by line, for a walk that passes each line
+// anyway (Show adds each line as it is read).
+class OpStkTotals {
+  public:
+    void Add(const OpStkLine& line) {
+        qty_ += line.num(kQty);
+        amount_ += line.num(kAmount);
+    }
+    void WriteTo(OpStkDocument& doc) const;
+
+  private:
+    double qty_ = 0, amount_ = 0;
+};
 
 // Removes a line: a stored line's key goes to the removed keys, the lines
 // below move up (serials stay 1, 2, 3 ...) and the totals follow.

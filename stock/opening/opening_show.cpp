@@ -250,7 +250,8 @@ QList<NamedId> ListProducts(qint16 newId) {
 }
 
 QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filter,
-                                db::Result* result, const core::RowProgress& progress) {
+                                db::Result* result, const core::RowProgress& progress,
+                                const EachLine& eachLine) {
     QList<OpStkLine> lines;
     AttachedMasters masters;
     if (!masters.result()) {
@@ -304,6 +305,7 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
     lines.reserve(total);
     for (bool row = r && read.hasRow(); row; row = read.next()) {
         lines.append(LineOfRow(read, ownCodes, &texts));
+        if (eachLine) eachLine(lines.constLast());
         steps.Step();
     }
     if (r) r = read.stepped();
@@ -311,32 +313,29 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
     return lines;
 }
 
+void SearchLists::Add(const OpStkLine& line) {
+    const auto id = static_cast<qint32>(line.num(kPrdId));
+    if (id > 0 && InsertNew(&seenProducts_, id)) products.append({line.cell(kName), id});
+    const QString& code = line.cell(kCode);
+    if (!code.isEmpty() && InsertNew(&seenCodes_, code)) codes.append({code, id});
+}
+
+namespace {
+
+SearchLists SearchListsOf(const OpStkDocument& doc) {
+    SearchLists lists;
+    for (int row = 1; row <= doc.EntryRow(); ++row) lists.Add(doc.line(row));
+    return lists;
+}
+
+}  // namespace
+
 QList<NamedId> SearchProducts(const OpStkDocument& doc) {
-    QList<NamedId> list;
-    list.reserve(doc.EntryRow());
-    QSet<qint32> seen;
-    seen.reserve(doc.EntryRow());
-    for (int row = 1; row <= doc.EntryRow(); ++row) {
-        const OpStkLine& l = doc.line(row);
-        const auto id = static_cast<qint32>(l.num(kPrdId));
-        if (id <= 0 || !InsertNew(&seen, id)) continue;
-        list.append({l.cell(kName), id});
-    }
-    return list;
+    return SearchListsOf(doc).products;
 }
 
 QList<NamedId> SearchCodes(const OpStkDocument& doc) {
-    QList<NamedId> list;
-    list.reserve(doc.EntryRow());
-    QSet<QString> seen;
-    seen.reserve(doc.EntryRow());
-    for (int row = 1; row <= doc.EntryRow(); ++row) {
-        const OpStkLine& l = doc.line(row);
-        const QString& code = l.cell(kCode);
-        if (code.isEmpty() || !InsertNew(&seen, code)) continue;
-        list.append({code, static_cast<qint32>(l.num(kPrdId))});
-    }
-    return list;
+    return SearchListsOf(doc).codes;
 }
 
 int FindLine(const OpStkDocument& doc, int current,

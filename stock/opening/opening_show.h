@@ -6,6 +6,7 @@
 // lists) and the search of a line by product or code.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -38,15 +39,30 @@ struct GroupFilter {
 };
 
 // The stored lines, each with its OpStkId as key, one step of the progress
-// per line read. A failed read gives no lines and the failure in *result.
+// per line read; each line is also passed to `eachLine` as it is read, while
+// its texts are at hand (Show adds up its totals and search lists so). A
+// failed read gives no lines and the failure in *result.
+using EachLine = std::function<void(const OpStkLine&)>;
 QList<OpStkLine> ReadOpStkLines(const OpStkSettings& settings, const GroupFilter& filter,
                                 platform::db::Result* result = nullptr,
-                                const core::RowProgress& progress = {});
+                                const core::RowProgress& progress = {},
+                                const EachLine& eachLine = {});
 
 // The search lists: each product of the grid once (by product id), and each
 // non-empty code once (item data the line's product id).
 QList<NamedId> SearchProducts(const OpStkDocument& doc);
 QList<NamedId> SearchCodes(const OpStkDocument& doc);
+
+// Both search lists made line by line, in line order.
+class SearchLists {
+  public:
+    void Add(const OpStkLine& line);
+    QList<NamedId> products, codes;
+
+  private:
+    QSet<qint32> seenProducts_;
+    QSet<QString> seenCodes_;
+};
 
 // The next line after `current` (up to the entry row) that matches, else the
 // first from line 1 up to `current`; 0 when none does.
