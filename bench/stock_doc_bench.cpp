@@ -275,22 +275,28 @@ db::Result bareOpeningWrites(const stock::opening::OpStkDocument& doc,
                 "(select 1 from CDMst where NewId = ? and DocId = 85 and DocPref = '' and DocNo "
                 "= 0 and trim(RetlCode) = '')");
             db::Result w = db::exec(add, {settings.newId, settings.newId});
+            // The blank code's row found once, then rewritten by its key line
+            // by line, as each line of the save finds it.
+            QSqlQuery blank = db::prepare(
+                db::cnCD,
+                "select CDId from CDMst where NewId = ? and DocId = 85 and DocPref = '' and "
+                "DocNo = 0 and trim(RetlCode) = ''");
+            if (w) w = db::exec(blank, {settings.newId});
+            const QVariant blankId = w && blank.next() ? blank.value(0) : QVariant();
             QSqlQuery code = db::prepare(
                 db::cnCD,
                 "update CDMst set DocDate = ?, PrdId = ?, PrdName = ?, UnitId = ?, UnitName = ?, "
                 "PurRate = ?, MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, TaxType = ' ', "
-                "TaxRate = 0, TaxId = 0 where NewId = ? and DocId = 85 and DocPref = '' and "
-                "DocNo = 0 and trim(RetlCode) = ''");
+                "TaxRate = 0, TaxId = 0 where CDId = ?");
             for (int row = 1; w && row <= doc.LastLineRow(); ++row) {
                 const OpStkLine& l = doc.line(row);
                 w = db::exec(code, {yrStart, l.num(kPrdId), l.cell(kName), l.num(kUnitId),
                                     l.cell(kUnit), l.num(kRate), l.num(kMRP), l.num(kSaleRate),
-                                    l.num(kWSQty), l.num(kWSRate), settings.newId});
+                                    l.num(kWSQty), l.num(kWSRate), blankId});
             }
             return w;
         });
     return r ? bareOpeningRates(doc, settings) : r;
-    return r;
 }
 
 // With --damage opening-save-other-codes the save's last line is given a
