@@ -33,7 +33,7 @@
 // value for value.
 //
 // --damage NAME (unknown-code, bill-posting-lines, footer-recalculated,
-// save-value-wrong) runs the rows of one check on a fault it exists to
+// save-value-wrong, copied-column-wrong) runs the rows of one check on a fault it exists to
 // catch, to see it fail.
 
 #include <QApplication>
@@ -107,7 +107,7 @@ constexpr int kSalesmanGroup = 23;
 // The damages this benchmark runs (see main).
 const QStringList kDamages{QStringLiteral("unknown-code"), QStringLiteral("bill-posting-lines"),
                            QStringLiteral("footer-recalculated"),
-                           QStringLiteral("save-value-wrong")};
+                           QStringLiteral("save-value-wrong"), bench::kCopiedColumnDamage};
 
 struct Options {
     QString folder;
@@ -657,6 +657,8 @@ struct BillRows {
     // The save takes its keys from the year's key counters and moves them
     // on (MRP).
     bool keyCounters = false;
+    // What the kind's save writes in the columns the bare rows copy.
+    bench::StatedColumns stated;
 
     QString text() const {
         const int postingLines = static_cast<int>(posted.size());
@@ -807,12 +809,13 @@ bool saveWithinBare(const char* what, const std::function<bool(qint64)>& saveNum
         docNo = NextSeriesNo(135, rows.prefix);
         return true;
     };
-    if (!numbered() || !saveNumbered(docNo)) return false;
+    const auto saved = [&] { return saveNumbered(docNo) && bench::DamageCopiedColumn(); };
+    if (!numbered() || !saved()) return false;
     const BillModels models = keptBillModels(rows);
-    const bench::Side save{[&] { return saveNumbered(docNo); }, numbered};
+    const bench::Side save{saved, numbered};
     const bench::Side bare{[&] { return bareInsert(bill, rows, models, docNo); }, numbered,
                            "bare rows"};
-    const bench::RowCheck check = bench::CheckRows(save, bare);
+    const bench::RowCheck check = bench::CheckModelRows(save, bare, rows.stated);
     const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kWithin));
     if (v.failed) std::fprintf(stderr, "%s: a bill could not be saved\n", what);
     return bench::JudgeRows(what, v, check, rows.text(), kBillTables);
@@ -931,8 +934,31 @@ bool run(const BuiltYear& year, int runs) {
     counterRows.line = {
         {"Qty", 2}, {"UnitId", 1}, {"Rate", 25.03}, {"MRPRate", 26}, {"ExPUnit", 1}};
     counterRows.posting = {{"ActId", 2}, {"ActEffect", "2"}, {"DocAmt", 1001.20}};
-    counterRows.posted = {{1, "1", 491}, {cardAct, "1", 500}, {23, "1", 10}, {26, "1", 0.20}};
+    counterRows.posted = {{1, "1", 491, 2, "12"},
+                          {cardAct, "1", 500, 3, "13"},
+                          {23, "1", 10, 8, "6"},
+                          {26, "1", 0.20, 8, "17"}};
     counterRows.incentives = true;
+    // A cash bill of the walk-in party: the cash and sales groups, the
+    // discount account named on its header and posting, its references and
+    // terms packed as the counter keeps them.
+    const QString d = year.yearEnd.toString(Qt::ISODate);
+    counterRows.stated = bench::Stated(bench::DocumentStated(135, d),
+                                       {{"SP",
+                                         {{"Grp1Id", 2},
+                                          {"Grp2Id", 6},
+                                          {"Act2Id", 2},
+                                          {"DcNo", "0"},
+                                          {"PONo", "0"},
+                                          {"BillDate", d},
+                                          {"DispThrough", "0"},
+                                          {"DispDocNo", "0"},
+                                          {"TermsDelevary", "            00000          0"},
+                                          {"TPTName", "0002300000"}}},
+                                        {"SF1", {{"PartyId", 1}}},
+                                        {"SPDet", {{"TaxType", "1"}}},
+                                        {"File1", {{"GrpId", 6}, {"ChqNo", "23"}}},
+                                        {"Incen", {{"AuditStts", "0"}}}});
     const bool counter = counterWithinBare("20-line cash bill", bill, {}, counterRows, runs);
     BillRows posRows = counterRows;
     posRows.prefix = QStringLiteral("PN");
@@ -949,8 +975,33 @@ bool run(const BuiltYear& year, int runs) {
     mrpRows.line = {
         {"Qty", 2}, {"UnitId", 2}, {"Rate", 25.03}, {"MRPRate", 25.03}, {"Disc2Rate", 0.5}};
     mrpRows.posting = counterRows.posting;
-    mrpRows.posted = {{1, "1", 501.20}, {cardAct, "1", 500}};
+    mrpRows.posted = {{1, "1", 501.20, 2, "12"}, {cardAct, "1", 500, 3, "13"}};
     mrpRows.points = mrpRows.keyCounters = mrpRows.stockLinkFirst = true;
+    // The walk-in party's cash account on the header, every date of the
+    // header the bill's, no card named; its lines to expire on the day.
+    mrpRows.stated = bench::Stated(bench::DocumentStated(135, d),
+                                   {{"SP",
+                                     {{"Grp1Id", 2},
+                                      {"Act1Id", 1},
+                                      {"Grp2Id", 6},
+                                      {"Act2Id", 2},
+                                      {"DcNo", "0"},
+                                      {"DcDate", d},
+                                      {"PONo", "0"},
+                                      {"PODate", d},
+                                      {"BillDate", d},
+                                      {"DispThrough", "0"},
+                                      {"DispDocNo", "0"},
+                                      {"DispDocDate", d},
+                                      {"TermsDelevary", "            00000          "},
+                                      {"RemvDate", d},
+                                      {"RemvTime", "00:00"},
+                                      {"CardName", " "},
+                                      {"CardNo", " "}}},
+                                    {"SF1", {{"PartyId", 1}}},
+                                    {"SPDet", {{"ExpDate", d}, {"TaxType", "0"}, {"DRemark", "0"}}},
+                                    {"File1", {{"GrpId", 6}}},
+                                    {"SchmPnt", {{"BillDate", d}, {"PntsExt2", "0"}}}});
     const bool mrp = mrpWithinBare(bill, mrpRows, runs);
     // The retail bill's: the walk-in customer's cash, the sales account
     // credited with the rounded net.
@@ -959,7 +1010,21 @@ bool run(const BuiltYear& year, int runs) {
     retailRows.header = {{"CNTId", 9}, {"RoundUp", 0.05}, {"File1Id", 0}};
     retailRows.line = {{"Qty", 2}, {"UnitId", 1}, {"Rate", 25.03}, {"MRPRate", 26}};
     retailRows.posting = {{"ActId", 1}, {"ActEffect", "1"}, {"DocAmt", 1001.25}};
-    retailRows.posted = {{2, "2", 1001.25}};
+    retailRows.posted = {{2, "2", 1001.25, 6}};
+    // The party's cash account on the header, every date the bill's.
+    retailRows.stated = bench::Stated(bench::DocumentStated(135, d), {{"SP",
+                                                                       {{"Grp1Id", 2},
+                                                                        {"Act1Id", 1},
+                                                                        {"Grp2Id", 6},
+                                                                        {"Act2Id", 2},
+                                                                        {"DcDate", d},
+                                                                        {"PODate", d},
+                                                                        {"BillDate", d},
+                                                                        {"DispDocDate", d},
+                                                                        {"RemvDate", d},
+                                                                        {"RemvTime", "00:00"}}},
+                                                                      {"SF1", {{"PartyId", 1}}},
+                                                                      {"File1", {{"GrpId", 2}}}});
     const bool retail = retailWithinBare(bill, retailRows, runs);
     return counter && pos && mrp && retail;
 }
@@ -1148,6 +1213,8 @@ struct SaveRows {
     bool saleRates = true;  // the supplier's sale-rate settings beside its purchase rate
     bool contact = false;   // the supplier also the header's contact
     LineCodes lineCodes = LineCodes::YearAndSerial;
+    // What the screen's save writes in the columns the bare rows copy.
+    bench::StatedColumns stated;
 
     QString text() const {
         return QStringLiteral(
@@ -1294,11 +1361,14 @@ db::Result bareSave(const purchase::PurDocument& doc, const SaveBench& b, const 
                                                                     {"DocAmt", 26895}}));
         // The purchase account debited with the lines' 26,850.00 and the
         // footer beside it, or with the whole 26,895.00.
-        const QList<Posted> posted =
-            rows.postingLines == 1
-                ? QList<Posted>{{3, "1", 26895}}
-                : QList<Posted>{{3, "1", 26850},     {b.discAct, "2", 25},  {b.taxAct, "1", 60},
-                                {b.addAct, "1", 15}, {b.lessAct, "2", 5.4}, {26, "1", 0.4}};
+        const QList<Posted> posted = rows.postingLines == 1
+                                         ? QList<Posted>{{3, "1", 26895, 7}}
+                                         : QList<Posted>{{3, "1", 26850, 7},
+                                                         {b.discAct, "2", 25, 11, "6"},
+                                                         {b.taxAct, "1", 60, 12, "7"},
+                                                         {b.addAct, "1", 15, 9, "8"},
+                                                         {b.lessAct, "2", 5.4, 10, "9"},
+                                                         {26, "1", 0.4, 8, "17"}};
         if (w) w = bench::WritePostingLines(m.postingLines, posted, file1, date, &file2);
         if (w) w = bench::WriteLinks(m.links, sp, date, file1, sf1, {1, 2}, &link);
         if (w && rows.billWise)
@@ -1320,6 +1390,7 @@ db::Result bareSave(const purchase::PurDocument& doc, const SaveBench& b, const 
             db::Result w;
             for (int row = 1; w && row <= doc.FilledRows(); ++row) {
                 w = purchaseRate.write({{m.purchaseRate.key, rate++},
+                                        {"RateType", "2"},
                                         {"PrdId", prdOf(row)},
                                         {"RateDate", date},
                                         {"ActId", b.party},
@@ -1327,6 +1398,9 @@ db::Result bareSave(const purchase::PurDocument& doc, const SaveBench& b, const 
                                         {"MRP", mrpOf(row)}});
                 if (w && rows.saleRates)
                     w = saleRate.write({{m.saleRate.key, rate++},
+                                        {"RateType", "1"},
+                                        {"TaxType", 1},
+                                        {"WSMethod", "0 "},
                                         {"PrdId", prdOf(row)},
                                         {"RateDate", date},
                                         {"ActId", b.party},
@@ -1364,6 +1438,40 @@ db::Result bareSave(const purchase::PurDocument& doc, const SaveBench& b, const 
 // The tables a purchase's rows are named in, in the order its line names them.
 const QStringList kPurchaseTables{"SP",       "SF1",  "SPDet", "SF2",       "File1",    "File2",
                                   "MdlsDefM", "AgA1", "CDMst", "PrtyWRate", "PrdSource"};
+
+// What every purchase screen's save writes in the columns its bare rows
+// copy: the supplier's and the purchase account's groups, the removal and
+// entry days the document's, no pack day, the engines' file the purchase
+// names whatever the company's, the company of the bill-wise item, rates
+// and codes; where the charges are posted on accounts of their
+// own, the header and the posting name the less-other and add-other ones.
+bench::StatedColumns purchaseStated(const purchase::PurDocument& doc, const SaveBench& b,
+                                    const SaveRows& rows) {
+    const QVariant newId = core::ctx().intNewId, oldId = core::ctx().intOldId;
+    const QString d = doc.header.docDate.toString(Qt::ISODate);
+    bench::StatedColumns stated = bench::Stated(
+        bench::DocumentStated(134, d),
+        {{"SP",
+          {{"Grp1Id", 5},
+           {"Grp2Id", 7},
+           {"Act2Id", 3},
+           {"RemvDate", d},
+           {"RemvTime", "00:00"},
+           {"FreightType", "0"},
+           {"EDT", d}}},
+         {"SPDet", {{"PrdExt5", "2"}, {"TaxType", "1"}, {"PackDate", "1901-01-01"}}},
+         {"AgA1", {{"NewId", newId}, {"OldId", oldId}, {"GrpId", 5}, {"AgA1Ext", "        "}}},
+         {"File1", {{"GrpId", 5}}},
+         {"MdlsDefM", {{"EngnDat", "FY042003.MDB"}}},
+         {"PrtyWRate", {{"NewId", newId}}},
+         {"CDMst", {{"NewId", newId}, {"DocId", 134}, {"UnitId", 1}}}});
+    const auto fiveDigits = [](qint32 id) { return QString::number(id).rightJustified(5, u'0'); };
+    if (rows.postingLines > 1)
+        stated = bench::Stated(stated,
+                               {{"SP", {{"TPTName", fiveDigits(b.lessAct) + fiveDigits(b.addAct)}}},
+                                {"File1", {{"ChqNo", QString::number(b.lessAct)}}}});
+    return stated;
+}
 
 using PurchaseSaver = std::function<purchase::PurSaveResult(const purchase::PurDocument&,
                                                             const purchase::PurSaveHeader&)>;
@@ -1408,7 +1516,8 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
         firstProduct -= kSaveLines;
         return supplier();
     };
-    const bench::RowCheck check = bench::CheckRows(save, checkedBare);
+    const bench::RowCheck check = bench::CheckModelRows(
+        save, checkedBare, bench::Stated(purchaseStated(doc, b, rows), rows.stated));
     const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kSaveLimit));
     const bool typed = footerAsTyped(doc);
     const bool rowsHold = bench::JudgeRows(
@@ -1431,6 +1540,8 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
 bool benchPurchaseSave(int runs, const BuiltYear& year) {
     SaveRows rows;
     rows.billWise = rows.contact = true;
+    // The free piece kept in the third quantity, no expiry.
+    rows.stated = {{"SPDet", {{"Qty3", 1}, {"ExpDate", "1901-01-01"}}}};
     return benchSaveAgainstBare(
         runs, year, "purchase", rows, [](const auto& doc, const auto& head) {
             return purchase::SavePurDoc(doc, head, {}, account_masters::SaveBillWiseStep);
@@ -1442,6 +1553,8 @@ bool benchPurchaseSave(int runs, const BuiltYear& year) {
 bool benchPelorPurchaseSave(int runs, const BuiltYear& year) {
     SaveRows rows;
     rows.lineCodes = LineCodes::YearAndSixDigits;
+    // The free piece in the third quantity, no expiry, three labels a line.
+    rows.stated = {{"SPDet", {{"Qty3", 1}, {"ExpDate", "1901-01-01"}, {"QtyLbl", 3}}}};
     return benchSaveAgainstBare(
         runs, year, "second purchase", rows, [](const auto& doc, const auto& head) {
             return purchase::SavePurDoc(doc, head, {}, purchase::pelor::PelorPurchaseRules(), {});
@@ -1455,6 +1568,10 @@ bool benchRetailPurchaseSave(int runs, const BuiltYear& year) {
     rows.postingLines = 1;
     rows.saleRates = false;
     rows.lineCodes = LineCodes::SerialAndSixDigits;
+    // The free piece in the second quantity, the lines to expire on the
+    // day, a label for each of the four pieces.
+    rows.stated = {
+        {"SPDet", {{"Qty2", 1}, {"ExpDate", year.yearEnd.toString(Qt::ISODate)}, {"QtyLbl", 4}}}};
     return benchSaveAgainstBare(runs, year, "retail purchase", rows,
                                 [](const auto& doc, const auto& head) {
                                     return purchase::variants::SaveRetailPurDoc(doc, head, {});
@@ -1469,6 +1586,8 @@ bool benchMrpPurchaseSave(int runs, const BuiltYear& year) {
     rows.postingLines = 1;
     rows.codes = rows.saleRates = false;
     rows.lineCodes = LineCodes::ProductAndDocument;
+    // The free piece in the third quantity, no expiry, three labels a line.
+    rows.stated = {{"SPDet", {{"Qty3", 1}, {"ExpDate", "1901-01-01"}, {"QtyLbl", 3}}}};
     return benchSaveAgainstBare(runs, year, "purchase with MRP", rows,
                                 [](const auto& doc, const auto& head) {
                                     return purchase::variants::SaveMrpPurDoc(doc, head, {});
@@ -1632,10 +1751,11 @@ int main(int argc, char** argv) {
     // the lines by code, "bill-posting-lines" (the bare bills each with one
     // posting line more) the bill saves, "footer-recalculated" the purchase
     // saves, "save-value-wrong" (the first bare line's rate a paisa high)
-    // the bill and purchase saves.
+    // the bill and purchase saves, "copied-column-wrong" (every bill saved
+    // with its sales group wrong) the bill saves.
     const QString& damage = BenchDamage();
     if (damage == QLatin1String("unknown-code")) return judgeLinesByCode(app, year) ? 0 : 1;
-    if (damage == QLatin1String("bill-posting-lines"))
+    if (damage == QLatin1String("bill-posting-lines") || damage == bench::kCopiedColumnDamage)
         return bill_save_bench::run(year, options.runs) ? 0 : 1;
     if (damage == QLatin1String("save-value-wrong")) {
         const bool bills = bill_save_bench::run(year, options.runs);

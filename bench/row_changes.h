@@ -255,6 +255,9 @@ struct RowCheck {
     RunChanges program, bare;
     Compared compared = Compared::ByValue;
     bool ran = false;
+    // The bare rows' columns copied from the first save's rows that do not
+    // hold what the benchmark states (bench/model_rows.h).
+    QStringList unstated;
 };
 
 inline RowCheck CheckRows(const Side& program, const Side& bare,
@@ -352,13 +355,17 @@ inline QString DifferingChanges(const RowCheck& check) {
 inline bool JudgeRows(const QString& name, const Verdict& v, const RowCheck& check,
                       const QString& note, const QStringList& order) {
     const QString differ = DifferingChanges(check);
-    const bool same = !v.failed && check.ran && differ.isEmpty();
-    const bool holds = Judge(
-        name, v, same, note,
-        check.ran ? QStringLiteral("rows differ by table%1: %2")
-                        .arg(QLatin1String(check.compared == Compared::ByValue ? " and value" : ""),
-                             differ)
-                  : QStringLiteral("the rows could not be recorded"));
+    const bool same = !v.failed && check.ran && differ.isEmpty() && check.unstated.isEmpty();
+    QStringList unlike;
+    if (!check.ran) unlike << QStringLiteral("the rows could not be recorded");
+    if (check.ran && !differ.isEmpty())
+        unlike << QStringLiteral("rows differ by table%1: %2")
+                      .arg(QLatin1String(check.compared == Compared::ByValue ? " and value" : ""),
+                           differ);
+    if (!check.unstated.isEmpty())
+        unlike << QStringLiteral("columns copied from the first save not as stated: ") +
+                      check.unstated.join(QStringLiteral("; "));
+    const bool holds = Judge(name, v, same, note, unlike.join(QStringLiteral("\n  ")));
     std::printf("  rows of a run (+ added, ~ changed, - removed), compared %s: %s\n",
                 check.compared == Compared::ByValue ? "value for value" : "by count",
                 qPrintable(ChangesText(check.program, order)));

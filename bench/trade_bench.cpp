@@ -14,7 +14,9 @@
 // shows the code's product and the save writes the rows of its bare side,
 // value for value.
 // --damage unknown-code types a code that names nothing, to see the line's
-// check fail.
+// check fail; --damage copied-column-wrong saves every invoice with its
+// sales group wrong, to see the check of the columns its bare rows copy
+// fail.
 
 #include <QApplication>
 #include <QComboBox>
@@ -157,6 +159,22 @@ sales::trade::TradeSaveRequest cashRequest(const sales::trade::TradeDocument& do
 // the invoice's figures stated here.
 using InvoiceModels = bench::DocumentModels;
 
+// What the save of a cash invoice writes in the columns its bare rows copy:
+// the cash and sales groups, its bill, removal and dispatch days the
+// invoice's, VAT of the first type, the freight paid.
+bench::StatedColumns invoiceStated(const BuiltYear& year) {
+    const QString d = year.yearEnd.toString(Qt::ISODate);
+    return bench::Stated(bench::DocumentStated(7, d), {{"SP",
+                                                        {{"Grp1Id", 2},
+                                                         {"Grp2Id", 6},
+                                                         {"BillDate", d},
+                                                         {"STaxType", "1"},
+                                                         {"RemvDate", d},
+                                                         {"RemvTime", "00:00"},
+                                                         {"FreightType", "2"}}},
+                                                       {"File1", {{"GrpId", 2}}}});
+}
+
 // The same rows, keys and the next number read once, in one transaction.
 db::Result bareInvoice(const sales::trade::TradeDocument& doc, const BuiltYear& year,
                        const Accounts& a, const InvoiceModels& m) {
@@ -213,11 +231,11 @@ db::Result bareInvoice(const sales::trade::TradeDocument& doc, const BuiltYear& 
                                                      {"DocAmt", 5208}});
         // The sales account credited with the gross and its rounding, then
         // the footer's discount, tax, add other and less other.
-        const QList<bench::Posted> posted{{2, "2", 5000.40},
-                                          {a.disc, "1", 100},
-                                          {a.tax, "2", 245},
-                                          {a.addOth, "2", 70.60},
-                                          {a.lessOth, "1", 8}};
+        const QList<bench::Posted> posted{{2, "2", 5000.40, 6},
+                                          {a.disc, "1", 100, 8, "6"},
+                                          {a.tax, "2", 245, 12, "7"},
+                                          {a.addOth, "2", 70.60, 11, "8"},
+                                          {a.lessOth, "1", 8, 8, "9"}};
         if (w) w = bench::WritePostingLines(m.postingLines, posted, file1, date, &file2);
         if (w) w = bench::WriteLinks(m.links, sp, date, file1, sf1, {1, 2}, &link);
         return w;
@@ -235,7 +253,7 @@ bool run(const BuiltYear& year, int runs) {
         const sales::trade::TradeSaveOutcome out = sales::trade::SaveTradeDoc(request);
         if (!out.result)
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
-        return out.result.ok();
+        return out.result.ok() && bench::DamageCopiedColumn();
     }};
     // A first save, not measured, leaves the rows the bare ones are made
     // like.
@@ -243,7 +261,7 @@ bool run(const BuiltYear& year, int runs) {
     const InvoiceModels models = bench::KeptDocumentModels(5);
     const bench::Side bare = bench::WrittenBare(
         "bare rows", [&] { return bareInvoice(doc, year, accounts, models); }, "bare rows");
-    const bench::RowCheck check = bench::CheckRows(save, bare);
+    const bench::RowCheck check = bench::CheckModelRows(save, bare, invoiceStated(year));
     const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kWithin));
     return bench::JudgeRows(QStringLiteral("%1-line cash invoice save").arg(kLines), v, check,
                             QStringLiteral("a posting of 5 lines; the bare rows as wide as the "
@@ -257,7 +275,8 @@ bool run(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(app.arguments(), {QStringLiteral("unknown-code")});
+    BenchOptions options = ParseBenchOptions(
+        app.arguments(), {QStringLiteral("unknown-code"), bench::kCopiedColumnDamage});
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};
