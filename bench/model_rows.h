@@ -11,7 +11,8 @@
 // save writes in it, so a save that always writes it wrong would pass the
 // comparison of rows. Each copied column is therefore held against what the
 // benchmark states the kind of document writes there (StatedColumns), or
-// else its table's default.
+// else its table's empty value: its default, or with none NULL, 0 or '' as
+// the column's type is.
 
 #include <QHash>
 #include <QList>
@@ -56,14 +57,15 @@ inline ModelRow LastRowOf(const QString& cn, const QString& table, const QString
     while (q.next()) {
         const QString column = q.value(0).toString(), type = q.value(3).toString();
         if (q.value(1).toInt() == 1) m.key = column;
-        if (q.value(2).isNull()) m.emptyByDefault << column;
-        if (!q.value(2).isNull())
+        if (!q.value(2).isNull()) {
             defaults.insert(column, q.value(2).toString());
-        else if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT")) ||
-                 type.contains(QLatin1String("CLOB")))
-            m.empty.insert(column, QString(QLatin1String("")));
-        else
-            m.empty.insert(column, 0);
+            continue;
+        }
+        m.emptyByDefault << column;
+        const bool text = type.contains(QLatin1String("CHAR")) ||
+                          type.contains(QLatin1String("TEXT")) ||
+                          type.contains(QLatin1String("CLOB"));
+        m.empty.insert(column, text ? QVariant(QString(QLatin1String(""))) : QVariant(0));
     }
     // A default is an expression of the schema ('', 0, '0'): its value.
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
@@ -105,15 +107,11 @@ inline QList<ModelRow> LastRowsOf(const QString& cn, const QString& table, int c
     return rows;
 }
 
-// Writes rows like the model by one statement, prepared once and kept (as
-// a save keeps its own), each with the values given by column name in place
-// of the model's. The statement names the columns the model fills or has a
-// default for, and those given.
 // What a kind of document's save writes in the columns its bare rows copy
 // from the first save's rows (those the benchmark does not give row by
 // row), by table and column, as the benchmark states it: the document's
 // kind, prefix and type codes, the flags the save sets. A copied column not
-// named must hold its table's default.
+// named must hold its empty value (see ModelRow::empty).
 using StatedColumns = QHash<QString, QVariantHash>;
 
 // Columns whose value comes from the machine or the clock, not from the
@@ -201,6 +199,10 @@ class CopiedColumns {
     QSet<QString> seen_;
 };
 
+// Writes rows like the model by one statement, prepared once and kept (as
+// a save keeps its own), each with the values given by column name in place
+// of the model's. The statement names the columns the model fills or has a
+// default for, and those given.
 class ModelInsert {
   public:
     explicit ModelInsert(const ModelRow& model) : model_(model) {
