@@ -31,7 +31,8 @@
 // 2,000 products. The exit status is 1 when a figure is over its limit,
 // the carried lines differ from the query's or a save's rows differ from
 // its bare rows. --damage NAME (carried-line-spoiled,
-// opening-save-other-codes, opening-rate-wrong) shows a check failing.
+// opening-save-other-codes, opening-serial-wrong, opening-rate-wrong) shows
+// a check failing.
 //
 // It also times physical stock taking: its window opened to its idle state,
 // its Show beside the set-wise query of the same figures, and its save
@@ -42,6 +43,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -309,6 +311,62 @@ bool damageOpeningCode() {
                .ok();
 }
 
+// What a save keeps of each stored opening line, by its key: its serial
+// (PrdExt4) and what PrdExt1 holds after the code. The bare writes leave
+// both as the first save left them, so that save's are held against the
+// rows before it: every line of the year carries a serial, which the save
+// keeps, as it keeps the rest of PrdExt1.
+using KeptOfLines = QMap<qint64, QStringList>;
+
+KeptOfLines keptOfLines(const stock::opening::OpStkSettings& settings) {
+    KeptOfLines kept;
+    QSqlQuery q(db::database(db::cnYear));
+    q.prepare(
+        QStringLiteral("select OpStkId, coalesce(PrdExt4, ''), substr(coalesce(PrdExt1, "
+                       "''), 21) from OpStk where NewId = ? and OldId = ? and DocId = 85"));
+    q.addBindValue(settings.newId);
+    q.addBindValue(settings.oldId);
+    if (q.exec())
+        while (q.next())
+            kept.insert(q.value(0).toLongLong(), {q.value(1).toString(), q.value(2).toString()});
+    return kept;
+}
+
+// The first few lines whose serial or rest of PrdExt1 is not what it was
+// before the first save, with how many more.
+QStringList linesNotKept(const KeptOfLines& before, const KeptOfLines& after) {
+    constexpr int kShown = 3;
+    const char* const columns[] = {"PrdExt4", "PrdExt1 after the code"};
+    QStringList wrong;
+    int more = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        for (int c = 0; c < 2; ++c) {
+            const QString found = after.value(it.key()).value(c);
+            if (found == it.value()[c]) continue;
+            if (wrong.size() == kShown) {
+                ++more;
+                continue;
+            }
+            wrong << QStringLiteral("OpStk.%1 of line %2 found '%3', stated '%4'")
+                         .arg(QLatin1String(columns[c]))
+                         .arg(it.key())
+                         .arg(found, it.value()[c]);
+        }
+    if (more > 0) wrong << QStringLiteral("%1 more").arg(more);
+    return wrong;
+}
+
+// With --damage opening-serial-wrong every save, the first as the measured
+// ones, leaves the last line another serial, which each later save keeps:
+// the two sides then write the same rows.
+bool damageOpeningSerial() {
+    return BenchDamage() != QLatin1String("opening-serial-wrong") ||
+           db::exec(db::cnYear,
+                    "update OpStk set PrdExt4 = '999999' where OpStkId = (select max(OpStkId) "
+                    "from OpStk where DocId = 85)")
+               .ok();
+}
+
 // The save of every stored opening-stock line after a Show beside its
 // writes done bare, the rows of each compared value for value; false when
 // over the limit, a step failed or the rows differ.
@@ -322,25 +380,30 @@ bool judgeOpeningSave(int runs) {
         std::fprintf(stderr, "show failed: %s\n", qPrintable(read.error().description));
         return false;
     }
-    // The first save gives the lines their serials; the timed ones save them again.
+    // The first save leaves the rows the timed ones save again.
     const auto save = [&] {
         const OpStkSaveResult out = SaveOpStk(settings, doc);
         if (!out.saved || !out.laterFailure)
             std::fprintf(
                 stderr, "opening save failed: %s\n",
                 qPrintable((out.saved ? out.laterFailure : out.failure).error().description));
-        return out.saved && out.laterFailure.ok();
+        return out.saved && out.laterFailure.ok() && damageOpeningSerial();
     };
+    const KeptOfLines stored = keptOfLines(settings);
     if (!save() || !openingCodesBlank(settings)) return false;
+    const QStringList notKept = linesNotKept(stored, keptOfLines(settings));
     doc.SetLines(ReadOpStkLines(settings, {}, &read));
-    return bench::JudgeSaveRows(
-        QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()), runs,
-        {[&] { return save() && damageOpeningCode(); }},
-        bench::WrittenBare(
-            "bare writes", [&] { return bareOpeningWrites(doc, settings); }, "bare writes"),
-        bench::Within(kWithin),
-        QStringLiteral("the year's code style gives the lines no retail code"),
-        {"OpStk", "CDMst", "PrtyWRate"}, bench::Compared::ByValue);
+    const bench::Side program{[&] { return save() && damageOpeningCode(); }};
+    const bench::Side bare = bench::WrittenBare(
+        "bare writes", [&] { return bareOpeningWrites(doc, settings); }, "bare writes");
+    bench::RowCheck check = bench::CheckRows(program, bare);
+    check.unstated = notKept;
+    return bench::JudgeRows(
+        QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()),
+        bench::Measure(runs, program, bare, bench::Within(kWithin)), check,
+        QStringLiteral("the year's code style gives the lines no retail code; each line keeps "
+                       "its serial"),
+        {"OpStk", "CDMst", "PrtyWRate"});
 }
 
 // The opening save measured under no code style, the style the bare writes
@@ -990,7 +1053,8 @@ int main(int argc, char** argv) {
     BenchOptions options = ParseBenchOptions(
         app.arguments(),
         {QStringLiteral("carried-line-spoiled"), phys_bench::kShowDamage,
-         QStringLiteral("opening-save-other-codes"), QStringLiteral("opening-rate-wrong")});
+         QStringLiteral("opening-save-other-codes"), QStringLiteral("opening-serial-wrong"),
+         QStringLiteral("opening-rate-wrong")});
     PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
