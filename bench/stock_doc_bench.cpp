@@ -301,14 +301,18 @@ db::Result bareOpeningWrites(const stock::opening::OpStkDocument& doc,
     return r ? bareOpeningRates(doc, settings) : r;
 }
 
+// Under --damage `name` the year's rows spoiled by `spoil`; true when
+// another damage, or none, is run.
+bool damagedBy(const char* name, const char* spoil) {
+    return BenchDamage() != QLatin1String(name) || db::exec(db::cnYear, spoil).ok();
+}
+
 // With --damage opening-save-other-codes the save's last line is given a
 // code of its own, as a save that codes the lines otherwise would write it.
 bool damageOpeningCode() {
-    return BenchDamage() != QLatin1String("opening-save-other-codes") ||
-           db::exec(db::cnYear,
-                    "update OpStk set PrdExt1 = substr('P' || OpStkId || '                    ', "
-                    "1, 20) where OpStkId = (select max(OpStkId) from OpStk where DocId = 85)")
-               .ok();
+    return damagedBy("opening-save-other-codes",
+                     "update OpStk set PrdExt1 = substr('P' || OpStkId || '                    ', "
+                     "1, 20) where OpStkId = (select max(OpStkId) from OpStk where DocId = 85)");
 }
 
 // What a save keeps of each stored opening line, by its key: its serial
@@ -360,11 +364,9 @@ QStringList linesNotKept(const KeptOfLines& before, const KeptOfLines& after) {
 // ones, leaves the last line another serial, which each later save keeps:
 // the two sides then write the same rows.
 bool damageOpeningSerial() {
-    return BenchDamage() != QLatin1String("opening-serial-wrong") ||
-           db::exec(db::cnYear,
-                    "update OpStk set PrdExt4 = '999999' where OpStkId = (select max(OpStkId) "
-                    "from OpStk where DocId = 85)")
-               .ok();
+    return damagedBy("opening-serial-wrong",
+                     "update OpStk set PrdExt4 = '999999' where OpStkId = (select max(OpStkId) "
+                     "from OpStk where DocId = 85)");
 }
 
 // The save of every stored opening-stock line after a Show beside its
@@ -756,11 +758,9 @@ bool copySourceFolder(const QString& from, const QString& to, const BuiltYear& y
 // 0.01 above the one the update wrote, as an update that miscounts one rate
 // would leave it.
 bool damageOpeningRate() {
-    return BenchDamage() != QLatin1String("opening-rate-wrong") ||
-           db::exec(db::cnYear,
-                    "update OpStk set Rate = Rate + 0.01 where OpStkId = (select min(OpStkId) "
-                    "from OpStk where DocId = 85)")
-               .ok();
+    return damagedBy("opening-rate-wrong",
+                     "update OpStk set Rate = Rate + 0.01 where OpStkId = (select min(OpStkId) "
+                     "from OpStk where DocId = 85)");
 }
 
 // The rate update from a copy of the bench year in another folder beside
