@@ -142,7 +142,9 @@ QString ChequeCase(const QString& cnYear, const QString& docId, const QString& c
 // included, in one INSERT ... SELECT over the attached year (y) and masters
 // (m). Values: run, account, company, year, from-date, day after the to-date.
 // openingBalAmt: what the opening row holds in BalAmt ("0", or "amt" for the
-// opening balance).
+// opening balance). The rows' order is unique, so the running balance sums
+// the rows up to each one (ROWS), sparing the window the search for a row's
+// equals that its default frame makes.
 QString DirectLedgerSql(const QString& docTypeCase, const QString& chequeCase,
                         const QString& openingBalAmt) {
     return QStringLiteral(
@@ -176,7 +178,7 @@ QString DirectLedgerSql(const QString& docTypeCase, const QString& chequeCase,
                "(SELECT amt FROM op) + sum(r.dr - r.cr) OVER w, r.File1Id, CAST(r.DocId AS "
                "INTEGER), 14 FROM r LEFT JOIN m.ActMst A ON A.ActId = r.other LEFT JOIN m.ActMst "
                "B ON B.ActId = r.DrawnBank "
-               "WINDOW w AS (ORDER BY r.DocDate, r.File1Id, r.File2Id)")
+               "WINDOW w AS (ORDER BY r.DocDate, r.File1Id, r.File2Id ROWS UNBOUNDED PRECEDING)")
         .arg(docTypeCase, openingBalAmt, chequeCase);
 }
 

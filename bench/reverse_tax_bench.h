@@ -29,20 +29,33 @@ inline QString LevelSql(const char* idColumn, const char* condition) {
         .arg(QLatin1String(idColumn), QLatin1String(condition));
 }
 
+// The products of the period's lines: each product of the lines found by a
+// hop along the lines' product index to the next product, and kept when one
+// of its lines lies in the period. A DISTINCT over the period's half a
+// million lines, which sorts them into a tree of their own first, is slower.
+// Values: company, year, from-date, day after the to-date.
+inline QString PeriodProductsSql() {
+    return QStringLiteral(
+        "WITH RECURSIVE K(PrdId) AS (SELECT (SELECT min(PrdId) FROM y.SPDet) UNION ALL "
+        "SELECT (SELECT min(PrdId) FROM y.SPDet WHERE PrdId > K.PrdId) FROM K WHERE K.PrdId IS "
+        "NOT NULL) SELECT PrdId FROM K WHERE PrdId IS NOT NULL AND EXISTS (SELECT 1 FROM "
+        "y.SPDet D JOIN y.SP S ON S.SPId = D.SPId WHERE D.PrdId = K.PrdId AND S.NewId = ? AND "
+        "S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ?)");
+}
+
 // Values: run, company, year, from-date, day after the to-date, then the
 // company and the day after for each of the four levels.
 inline QString DirectSql() {
     return QStringLiteral(
                "INSERT INTO TempTax (TempId, PrdId, PrdGrpId, TaxType, TaxRate) "
                "SELECT ?, P.PrdId, M.PrdGrpId, coalesce(R.TaxType, 0), coalesce(R.TaxRate, 0) "
-               "FROM (SELECT DISTINCT D.PrdId FROM y.SP S JOIN y.SPDet D ON D.SPId = S.SPId "
-               "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND "
-               "D.PrdId IS NOT NULL) AS P "
+               "FROM (%5) AS P "
                "LEFT JOIN m.PrdMst M ON M.PrdId = P.PrdId "
                "LEFT JOIN m.PrdGrpMst G ON G.PrdGrpId = M.PrdGrpId "
                "LEFT JOIN m.PrtyWRate R ON R.PrtyWRateId = coalesce(%1, %2, %3, %4)")
         .arg(LevelSql("P.PrdId", "W.DefType = '1'"), LevelSql("M.PrdGrpId", "W.DefType = '2'"),
-             LevelSql("G.PrdGrpMnId", "W.DefType = '3'"), LevelSql("P.PrdId", "W.RateType = '1'"));
+             LevelSql("G.PrdGrpMnId", "W.DefType = '3'"), LevelSql("P.PrdId", "W.RateType = '1'"),
+             PeriodProductsSql());
 }
 
 // A run's rows as text, one per product in product order.

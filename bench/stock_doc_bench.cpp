@@ -652,37 +652,38 @@ class KeptOpeningRates {
 };
 
 // The one statement that gives each opening-stock row its rate from the
-// source's files attached to the year connection: the product matched by
-// name, the last revised purchase rate, else the source year's opening
-// rate, else the row's own. The rates are grouped by product (one row each
-// already) so that the joins find them through an index of the key.
+// source's files attached to the year connection and writes the rates that
+// differ: the product matched by name (the first of its name, found through
+// the name index, quicker than grouping all the names first), the last
+// revised purchase rate, else the source year's opening rate, else the
+// row's own. The rates are grouped by product (one row each already) so
+// that the joins find them through an index of the key. Values: the
+// source's company, year and day after the date; its company and year; its
+// company; the year's company and year.
 const char* kRowRates =
-    "with names as materialized (select upper(trim(PrdName)) as Name, min(PrdId) as PrdId from "
-    "srcmst.PrdMst "
-    "where NewId = ? group by upper(trim(PrdName))),"
-    " last as materialized (select PrdId, Rate, Qty, Disc1Val, Disc2Val, DiscRate, STaxRate, "
-    "AddOthRate, "
-    "LessOthRate from (select d.PrdId, d.Rate, d.Qty, d.Disc1Val, d.Disc2Val, s.DiscRate, "
-    "s.STaxRate, s.AddOthRate, s.LessOthRate, row_number() over (partition by d.PrdId order by "
-    "s.DocDate desc, s.SPId desc, d.SPDetId desc) as Pos from srcyr.SP s join srcyr.SPDet d on "
-    "d.SPId = "
-    "s.SPId where s.NewId = ? and s.OldId = ? and s.DocDate < ? and s.DocId in "
+    "with last as materialized (select PrdId, Rate, Qty, Disc1Val, Disc2Val, DiscRate, "
+    "STaxRate, AddOthRate, LessOthRate from (select d.PrdId, d.Rate, d.Qty, d.Disc1Val, "
+    "d.Disc2Val, s.DiscRate, s.STaxRate, s.AddOthRate, s.LessOthRate, row_number() over "
+    "(partition by d.PrdId order by s.DocDate desc, s.SPId desc, d.SPDetId desc) as Pos from "
+    "srcyr.SP s join srcyr.SPDet d on d.SPId = s.SPId where s.NewId = ? and s.OldId = ? and "
+    "s.DocDate < ? and s.DocId in "
     "(1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151)) where Pos = 1),"
     " landed as materialized (select PrdId, case when coalesce(Qty, 0) = 0 then null else (b - b * "
     "coalesce(DiscRate, 0) / 100 + b * coalesce(STaxRate, 0) / 100 + b * coalesce(AddOthRate, "
     "0) / 100 - b * coalesce(LessOthRate, 0) / 100) / Qty end as Rate, Qty from (select *, "
     "coalesce(Rate, 0) * Qty - coalesce(Disc1Val, 0) - coalesce(Disc2Val, 0) as b from last) group "
     "by PrdId),"
-    " opening as materialized (select PrdId, Rate from (select PrdId, Rate, row_number() over "
-    "(partition by "
-    "PrdId order by OpStkId) as Pos from srcyr.OpStk where DocId = 85 and NewId = ? and OldId = ?) "
-    "where Pos = 1 group by PrdId)"
-    " select o.OpStkId, o.Rate, case when n.PrdId is null or (l.PrdId is not null and l.Rate is "
-    "null) then o.Rate when coalesce(l.Rate, 0) > 0 then l.Rate when coalesce(op.Rate, 0) > 0 "
-    "then op.Rate else o.Rate end from OpStk o left join wmst.PrdMst p on p.PrdId = o.PrdId "
-    "left join names n on n.Name = upper(trim(p.PrdName)) left join landed l on l.PrdId = "
-    "n.PrdId left join opening op on op.PrdId = n.PrdId where o.DocId = 85 and o.NewId = ? and "
-    "o.OldId = ? order by o.OpStkId";
+    " opening as materialized (select PrdId, Rate, min(OpStkId) from srcyr.OpStk where DocId = 85 "
+    "and NewId = ? and OldId = ? group by PrdId),"
+    " rates as (select o.OpStkId, o.Rate as Old, case when n.PrdId is null or (l.PrdId is not "
+    "null and l.Rate is null) then o.Rate when coalesce(l.Rate, 0) > 0 then l.Rate when "
+    "coalesce(op.Rate, 0) > 0 then op.Rate else o.Rate end as New from OpStk o left join "
+    "wmst.PrdMst p on p.PrdId = o.PrdId left join srcmst.PrdMst n on n.PrdId = (select "
+    "min(s.PrdId) from srcmst.PrdMst s where upper(trim(s.PrdName)) = upper(trim(p.PrdName)) and "
+    "s.NewId = ?) left join landed l on l.PrdId = n.PrdId left join opening op on op.PrdId = "
+    "n.PrdId where o.DocId = 85 and o.NewId = ? and o.OldId = ?)"
+    " update OpStk set Rate = r.New from rates r where r.OpStkId = OpStk.OpStkId and r.New <> "
+    "r.Old";
 
 // The source's files attached to the year connection for the statement,
 // and the working masters beside them.
@@ -712,30 +713,18 @@ class AttachedSource {
     QStringList aliases_;
 };
 
-// The statement's rates, then the changed ones written in one transaction.
+// The statement's rates, written by the statement itself where they differ,
+// in one transaction.
 db::Result bareRateUpdate(const stock::opening::RateSource& source, const BuiltYear& year,
                           const QDate& upTo, int* changed) {
-    QList<std::pair<qint64, double>> rows;
-    {
-        const AttachedSource attached(source);
-        if (!attached.attached) return attached.attached;
-        QSqlQuery q;
-        const db::Result r =
-            db::select(db::cnYear, QString::fromLatin1(kRowRates),
-                       {source.newId, source.newId, source.oldId, core::StoredDayAfter(upTo),
-                        source.newId, source.oldId, year.newId, year.oldId},
-                       &q);
-        while (r && q.next())
-            if (q.value(1).toDouble() != q.value(2).toDouble())
-                rows.append({q.value(0).toLongLong(), q.value(2).toDouble()});
-        if (!r) return r;
-    }
-    *changed = static_cast<int>(rows.size());
+    const AttachedSource attached(source);
+    if (!attached.attached) return attached.attached;
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
-        QSqlQuery update = db::prepare(db::cnYear, "update OpStk set Rate = ? where OpStkId = ?");
-        db::Result w = db::preparedResult(db::cnYear, update);
-        for (int i = 0; w && i < rows.size(); ++i)
-            w = db::exec(update, {rows[i].second, rows[i].first});
+        QSqlQuery update = db::prepare(db::cnYear, QString::fromLatin1(kRowRates));
+        const db::Result w =
+            db::exec(update, {source.newId, source.oldId, core::StoredDayAfter(upTo), source.newId,
+                              source.oldId, source.newId, year.newId, year.oldId});
+        *changed = update.numRowsAffected();
         return w;
     });
 }
@@ -790,17 +779,17 @@ bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
         reset};
     bench::Side bare = bench::WrittenBare(
         "bare rate update", [&] { return bareRateUpdate(source, year, year.yearEnd, &changed); },
-        "one statement and bare updates");
+        "one update statement");
     bare.before = reset;
     // The rates each side writes are compared row by row: the program's
     // against those of the bench's own statement.
     return bench::JudgeSaveRows(
         "opening rate update (UpOpStkRate, last revised purchase rate)", runs, update, bare,
         bench::Within(kCarryWithin),
-        QStringLiteral("each row's rate checked against the bench's own statement; the program "
-                       "is the faster: it reads the lines, names and opening rates plainly and "
-                       "matches them in memory, where one statement groups the names and builds "
-                       "its own temporary indexes each run"),
+        QStringLiteral("each row's rate checked against the bench's own statement; the "
+                       "program may be the faster: it matches the names and rates in memory, "
+                       "where one statement looks each name up in the name index and builds "
+                       "its own temporary indexes on the rates each run"),
         {"OpStk"}, bench::Compared::ByValue);
 }
 

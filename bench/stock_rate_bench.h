@@ -153,17 +153,18 @@ inline QString DirectCodeStockSql() {
         "upper(RetlCode) order by k");
 }
 
-// The purchased products gathered once from the year's purchases (found by
-// their kind), the company's other products listed: a `not exists` per
-// product instead looks up each product's lines, many times slower.
+// The company's products not among those of the year's purchase lines
+// (found by their kind): the `not in` list is made once, the products read
+// in order along their index. A `not exists` per product instead looks up
+// each product's lines, many times slower; a DISTINCT of the purchased
+// products first sorts them into one more tree.
 inline QString DirectNotPurchasedSql() {
     return QStringLiteral(
-        "With bought as materialized (Select distinct d.PrdId from y.SP s join y.SPDet d on "
-        "d.SPId = s.SPId where s.NewId = :new and s.OldId = :old and s.DocId in (134, 147)) "
         "Insert into TempTbl (TempId, PrdEntId, PrdId, BalQty, PurRate, SalRate, MRPRate, "
         "RetlCode) Select row_number() over (order by p.PrdId), 0, p.PrdId, 0, 0, 0, null, '0' "
-        "from m.PrdMst p where p.NewId = :new and p.PrdId not in (Select PrdId from bought) "
-        "order by p.PrdId");
+        "from m.PrdMst p where p.NewId = :new and p.PrdId not in (Select d.PrdId from y.SP s "
+        "join y.SPDet d on d.SPId = s.SPId where s.NewId = :new and s.OldId = :old and s.DocId "
+        "in (134, 147)) order by p.PrdId");
 }
 
 inline QString DirectPurchaseRatesSql() {
@@ -277,8 +278,8 @@ inline bool BenchStockRateReports(const QString& work, const testing_support::Bu
         work,
         {"products not purchased", "TempTbl", DirectNotPurchasedSql(), tempRead, values,
          [] { return RunProductsNotPurchased().ok(); }, QString::fromLatin1(db::cnWork),
-         QStringLiteral("direct: the purchased products gathered once, the "
-                        "others listed")},
+         QStringLiteral("direct: the products not in the year's purchase lines, "
+                        "listed in order")},
         runs);
     const QString rateRead = QStringLiteral(
         "Select TmpPurRateId, DocDate, DocNo, PrdId, Product, PurRate, FinalRate, MRP, SaleRateA, "
