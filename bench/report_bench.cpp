@@ -786,13 +786,16 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
                    &totals)
             .ok();
     };
-    // As the custom window follows it: the selected lines counted, then a
-    // step per line.
+    // As the custom window follows it: the selected lines counted, then the
+    // bar set empty to that many steps, and a step per line. The bar is
+    // followed from its setting: the count before it walks the same lines
+    // and takes about a tenth of the run, so the faster the computation, the
+    // longer its bar would seem to stand still.
+    const reports::vat::BillSelection custom = reports::vat::CustomSelection(selection);
+    qint64 lines = 0;
+    reports::vat::CountSelectedLines(custom, &lines);
     const bool moves =
         FollowedRun("custom VAT computation,", [&](const core::RowProgress& progress) {
-            const reports::vat::BillSelection custom = reports::vat::CustomSelection(selection);
-            qint64 lines = 0;
-            reports::vat::CountSelectedLines(custom, &lines);
             core::ProgressSteps steps(progress, int(lines));
             reports::vat::ComputeCustom(custom, {QStringLiteral("All Tax"), false}, {}, nullptr,
                                         [&] { steps.Step(); });

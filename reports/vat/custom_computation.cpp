@@ -1,5 +1,8 @@
 #include "reports/vat/custom_computation.h"
 
+#include <QHash>
+#include <bit>
+
 #include "reports/vat/tax_computation.h"
 
 namespace db = platform::db;
@@ -23,6 +26,22 @@ void AddInto(CustomAmounts& into, const CustomAmounts& bill) {
 double Value(const std::optional<double>& value) {
     return value.value_or(0);
 }
+
+// A rate in its shortest form ("4", "12.5"), written once per rate of a run:
+// its bills repeat a handful of rates. Kept by the number's bits, so that
+// each rate keeps the text of its own.
+class RateTexts {
+  public:
+    const QString& of(double rate) {
+        const auto bits = std::bit_cast<quint64>(rate);
+        auto it = texts_.constFind(bits);
+        if (it == texts_.cend()) it = texts_.insert(bits, QString::number(rate));
+        return *it;
+    }
+
+  private:
+    QHash<quint64, QString> texts_;
+};
 
 }  // namespace
 
@@ -48,16 +67,31 @@ bool CustomBillListed(const QString& billTaxType, const QString& strTaxType, boo
 
 namespace {
 
-// Each selected bill's header, then its chosen type's value and tax summed
-// over its lines, its line count and its last line's type and rate (the
-// bare columns of max(): those of the bill's last line), grouped along the
-// date index in the walk's order. Summed by the engine, a bill's lines are
-// not each handed over, which took a third of the run.
+// Each selected bill's chosen type's value and tax summed over its lines,
+// its line count and its last line's type and rate (the bare columns of
+// max(): those of the bill's last line), grouped along the date index in
+// the walk's order; then the bill's header, read once by its key. Summed by
+// the engine, a bill's lines are not each handed over, which took a third
+// of the run. The header stays out of the grouping: the engine copies a
+// grouped statement's bare columns at every line that moves its max(), so
+// seventeen header columns in it were copied at every line. CROSS JOIN
+// keeps the grouped bills the outer loop, in their order; the last line's
+// key is read too, so that no engine drops the max() that picks that line.
 const char* const kBillSums =
-    "count(*), total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN "
-    "coalesce(D.Qty, 0) * coalesce(D.Rate, 0) - coalesce(D.Disc1Val, 0) END), "
-    "total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN D.STVal END), "
-    "max(D.SPDetId), D.TaxType, D.STRate";
+    "count(*) AS Lines, total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN "
+    "coalesce(D.Qty, 0) * coalesce(D.Rate, 0) - coalesce(D.Disc1Val, 0) END) AS TypeVal, "
+    "total(CASE WHEN ? OR coalesce(substr(D.TaxType, 1, 1), '') = ? THEN D.STVal END) AS TaxVal, "
+    "max(D.SPDetId) AS LastLine, D.TaxType AS LastTaxType, D.STRate AS LastSTRate";
+
+QString BillSumsSql(const SelectionQuery& lines) {
+    return QStringLiteral(
+               "SELECT %1, G.Lines, G.TypeVal, G.TaxVal, G.LastLine, G.LastTaxType, "
+               "G.LastSTRate FROM (SELECT S.SPId AS SpId, %2")
+               .arg(QLatin1String(kBillHeaderColumns), QLatin1String(kBillSums)) +
+           lines.sql +
+           QStringLiteral(
+               " GROUP BY S.DocDate, S.SPId) AS G CROSS JOIN SP AS S ON S.SPId = G.SpId");
+}
 
 enum BillSum {
     bLines = kBillHeaderColumnCount,
@@ -74,10 +108,7 @@ db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
                          const std::function<void(const CustomBill&)>& onBill,
                          CustomAmounts* totals, const std::function<void()>& onLine) {
     const SelectionQuery lines = SelectedLinesQuery(selection);
-    db::RowStatement row(QString::fromLatin1(db::cnYear),
-                         QStringLiteral("SELECT %1, %2")
-                                 .arg(QLatin1String(kBillHeaderColumns), QLatin1String(kBillSums)) +
-                             lines.sql + QStringLiteral(" GROUP BY S.DocDate, S.SPId"));
+    db::RowStatement row(QString::fromLatin1(db::cnYear), BillSumsSql(lines));
     if (!row.prepared()) return row.prepared();
     const bool allTax = run.strTaxType == QLatin1String("All Tax");
     // An empty chosen type takes the lines of no type, as the texts compare.
@@ -88,6 +119,7 @@ db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
     CustomBill bill;
     BillHeader header;
     PartyLookup parties;
+    RateTexts rates;
     for (; row.hasRow(); row.next()) {
         ReadBillHeader(row, header);
         bill.amounts = CustomAmounts();
@@ -97,14 +129,14 @@ db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
         if (onLine)
             for (qint64 n = static_cast<qint64>(row.number(bLines)); n > 0; --n) onLine();
         bill.taxType = LineTaxTypeCode(row.text(bLastTaxType));
-        bill.taxPer = QString::number(row.number(bLastSTRate));
+        bill.taxPer = rates.of(row.number(bLastSTRate));
         if (!CustomBillListed(bill.taxType, run.strTaxType, run.exciseLayout)) continue;
         AddInto(sums, bill.amounts);
         bill.SpId = header.SpId;
-        bill.DocDate = QDate::fromString(header.DocDate.left(10), Qt::ISODate);
+        bill.DocDate = DateOfIso(header.DocDate);
         bill.DocNo = (header.DocPref + header.DocNo).trimmed();
         bill.BillNo = header.BillNo.trimmed();
-        bill.BillDate = QDate::fromString(header.BillDate.left(10), Qt::ISODate);
+        bill.BillDate = DateOfIso(header.BillDate);
         const PartyLookup::Party& party = parties.find(PartyAccountOf(header));
         bill.party = party.name;
         bill.LSTNo = party.lstNo;
