@@ -745,7 +745,8 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
 
 // The custom computation's values of each bill for every tax type, with the
 // type and rate of the bill's last line, by one grouped statement walked
-// along the date index as the standard one's.
+// along the date index as the standard one's; the last line's columns are
+// those of the row max() picks, read as the group is summed.
 QString DirectCustomVatSql() {
     QStringList kinds;
     for (int kind : reports::vat::DocKindsOf(reports::vat::SalesAll))
@@ -754,10 +755,9 @@ QString DirectCustomVatSql() {
                "SELECT S.SPId, total(coalesce(D.Qty, 0) * coalesce(D.Rate, 0) - "
                "coalesce(D.Disc1Val, 0)), total(D.STVal), coalesce(S.AddOthVal, 0) + "
                "coalesce(S.TOTVal, 0), coalesce(S.LessOthVal, 0) + coalesce(S.DiscVal, 0), "
-               "coalesce(S.RoundUp, 0), (SELECT coalesce(substr(L.TaxType, 1, 1), '') || char(9) "
-               "|| "
-               "coalesce(L.STRate, 0) FROM SPDet AS L WHERE L.SPId = S.SPId ORDER BY L.SPDetId "
-               "DESC LIMIT 1) FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
+               "coalesce(S.RoundUp, 0), coalesce(substr(D.TaxType, 1, 1), '') || char(9) || "
+               "coalesce(D.STRate, 0), max(D.SPDetId) FROM SP AS S JOIN SPDet AS D ON "
+               "D.SPId = S.SPId "
                "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
                "AND +S.DocId IN (%1) GROUP BY S.DocDate, S.SPId")
         .arg(kinds.join(u','));
