@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QThread>
@@ -10,6 +9,7 @@
 
 #include "core/row_progress.h"
 #include "core/ui/progress_bar.h"
+#include "support/paint_count.h"
 
 namespace {
 
@@ -70,23 +70,16 @@ TEST(BarProgress, ALongRunMovesAtEachPaintAndEndsFull) {
 // the bar by itself nor twice.
 TEST(BarProgress, TheBarPaintsOnceWithItsWindow) {
     WindowWithBar w;
-    struct Paints : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    w.bar->installEventFilter(&paints);
+    const testing_support::PaintCount paints(w.bar);
     const core::RowProgress progress = core::ui::BarProgress(w.bar);
     core::ProgressSteps steps(progress, 1000);
-    EXPECT_EQ(paints.count, 1);
+    EXPECT_EQ(paints.count(), 1);
     steps.Step();  // the first move, painted at once
-    EXPECT_EQ(paints.count, 2);
+    EXPECT_EQ(paints.count(), 2);
     for (int row = 2; row <= 1000; ++row) steps.Step();
-    EXPECT_EQ(paints.count, 2);  // the end waits for the window's paint
+    EXPECT_EQ(paints.count(), 2);  // the end waits for the window's paint
     QApplication::processEvents();
-    EXPECT_EQ(paints.count, 3);
+    EXPECT_EQ(paints.count(), 3);
     EXPECT_EQ(w.bar->value(), 1000);
 }
 

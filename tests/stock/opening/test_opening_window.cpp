@@ -29,6 +29,7 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/figure_texts.h"
+#include "support/paint_count.h"
 
 namespace {
 
@@ -248,18 +249,11 @@ TEST_F(OpeningWindow, ShowAgainReplacesTheLinesUnderTheSameCaptions) {
     EXPECT_EQ(w->cmbBarCode->count(), 2);
     EXPECT_EQ(w->CboSrchPrd->currentText(), "");
     QApplication::processEvents();
-    struct Paints : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } gridPaints;
-    w->Fg->viewport()->installEventFilter(&gridPaints);
+    const testing_support::PaintCount gridPaints(w->Fg->viewport());
     w->cmdShow->click();
-    EXPECT_EQ(gridPaints.count, 0);  // the window paints as the bar starts, the grid unchanged
+    EXPECT_EQ(gridPaints.count(), 0);  // the window paints as the bar starts, the grid unchanged
     QApplication::processEvents();
-    EXPECT_EQ(gridPaints.count, 1);
+    EXPECT_EQ(gridPaints.count(), 1);
     EXPECT_EQ(w->Fg->Rows(), 5);
 }
 
