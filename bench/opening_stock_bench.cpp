@@ -72,6 +72,10 @@ Run runOf(const QStringList& args) {
 
 // The stored lines in Show's order, every column, read by the one joined
 // query, and the company's products, which Show reads for its product list.
+// The lines are nearly all of the year's opening stock: walking the code's
+// index, which gives them in order, is faster than finding them by company
+// and year and sorting them, so the company, year and document type are kept
+// off the indexes (the fastest statement that gives these rows).
 QList<QVariantList> queryRows(const BuiltYear& year) {
     QList<QVariantList> rows;
     if (!db::exec(db::cnYear, QStringLiteral("ATTACH DATABASE ? AS benchmst"),
@@ -84,8 +88,8 @@ QList<QVariantList> queryRows(const BuiltYear& year) {
                        "o.Rate, o.TaxType, o.TaxRate, o.TaxVal, o.MRPRate, o.SalRate, o.PrdExt2, "
                        "o.WSQty, o.WSRate, o.PackDate, o.ExpDate, o.Rmk, o.PrdId, o.UnitId "
                        "from OpStk o left join benchmst.PrdMst p on p.PrdId = o.PrdId "
-                       "left join benchmst.UnitMst u on u.UnitId = o.UnitId where o.DocId = 85 "
-                       "And o.NewId = ? And o.OldId = ? And o.RefId = 1 "
+                       "left join benchmst.UnitMst u on u.UnitId = o.UnitId where +o.DocId = 85 "
+                       "And +o.NewId = ? And +o.OldId = ? And o.RefId = 1 "
                        "order by o.PrdExt1, o.OpStkId"),
                    {year.newId, year.oldId}, &q)) {
         const int columns = q.record().count();

@@ -17,9 +17,15 @@ class ComboItemsModel : public QAbstractListModel {
   public:
     ComboItemsModel(const QStringList& texts, const QList<qint64>& ids, QObject* parent)
         : QAbstractListModel(parent) {
-        items_.reserve(texts.size());
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            items_.append({texts[i], ids.value(i), true, {}});
+        fill(texts, ids);
+    }
+
+    // The items replaced in one reset of the model.
+    void replaceItems(const QStringList& texts, const QList<qint64>& ids) {
+        beginResetModel();
+        items_.clear();
+        fill(texts, ids);
+        endResetModel();
     }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
@@ -75,6 +81,12 @@ class ComboItemsModel : public QAbstractListModel {
     }
 
   private:
+    void fill(const QStringList& texts, const QList<qint64>& ids) {
+        items_.reserve(texts.size());
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            items_.append({texts[i], ids.value(i), true, {}});
+    }
+
     // The id is kept as a number while it is one, as the fill gives it.
     struct Item {
         QString text;
@@ -87,8 +99,15 @@ class ComboItemsModel : public QAbstractListModel {
 
 }  // namespace
 
+// A combo filled before keeps its model, which takes the new items: a new
+// model would be set up again in the combo, its list and its completer, each
+// time a window refills a list of thousands.
 void FillComboItems(QComboBox* combo, const QStringList& texts, const QList<qint64>& ids) {
-    combo->setModel(new ComboItemsModel(texts, ids, combo));  // drops the model it owned
+    auto* filled = dynamic_cast<ComboItemsModel*>(combo->model());
+    if (filled && filled->QObject::parent() == combo)
+        filled->replaceItems(texts, ids);
+    else
+        combo->setModel(new ComboItemsModel(texts, ids, combo));  // drops the model it owned
     combo->setCurrentIndex(-1);
 }
 

@@ -16,20 +16,25 @@ constexpr qint64 kPaintIntervalMs = 50;
 // A run of up to this many steps shows each step as it comes.
 constexpr int kEveryStepUpTo = 100;
 
+// The step is painted with the window, when it next paints: a bar whose
+// value changes its look paints itself and, with it, all its window has
+// changed since it last painted, there and then.
 void ShowStep(QProgressBar* bar, int done, int total) {
     const int maximum = std::max(total, 1);
+    const bool updates = bar->updatesEnabled();
+    bar->setUpdatesEnabled(false);
     if (bar->maximum() != maximum || bar->minimum() != 0) bar->setRange(0, maximum);
     bar->setValue(std::clamp(done, 0, maximum));
+    bar->setUpdatesEnabled(updates);
     bar->setVisible(true);
 }
 
 // Lays out and paints the bar's window where it changed (a text set inside
-// the click moves its neighbours only once the layout runs), without
-// handling anything else.
+// the click moves its neighbours only once the layout runs), the bar with
+// it, without handling anything else.
 void PaintNow(QProgressBar* bar) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(bar->window(), QEvent::UpdateRequest);
-    bar->repaint();
 }
 
 // Whether a step is shown before the window is due to paint: the start, the

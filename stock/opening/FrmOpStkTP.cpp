@@ -88,6 +88,7 @@ FrmOpStkTP::FrmOpStkTP(QWidget* parent) : QWidget(parent) {
     strStatus = settings_.strStatus;
     FillUnitCbo();
     FillMnGrpCbo();
+    SetOpStkGrid();
     ResetOpStk();
 }
 
@@ -198,6 +199,11 @@ void FrmOpStkTP::connectControls() {
 }
 
 void FrmOpStkTP::ResetOpStk() {
+    ResetDocument();
+    ShowLines();
+}
+
+void FrmOpStkTP::ResetDocument() {
     CmdClose->setEnabled(true);
     CmdPrint->setEnabled(true);
     // The save rewrites the lines Show loaded: only Show enables it.
@@ -206,15 +212,13 @@ void FrmOpStkTP::ResetOpStk() {
     const QDate today = core::Today();
     DTPFgDate->setDate(QDate(today.year(), today.month(), 1));
     doc_.Reset();
-    SetOpStkGrid();
-    ShowLines();
+    Fg->setRow(1);
+    Fg->setCol(kCode);
     lblTotQty->clear();
     LblTotAmt->clear();
 }
 
 void FrmOpStkTP::SetOpStkGrid() {
-    Fg->setRows(2);
-    Fg->Clear();
     Fg->setFormatString(kFormat);
     Fg->setCols(kColCount);
     Fg->setTextMatrix(1, 0, QStringLiteral("1"));
@@ -234,8 +238,6 @@ void FrmOpStkTP::SetOpStkGrid() {
     }
     for (int col = kPrdId; col <= kTaxId; ++col) Fg->setColWidth(col, 0);
     Fg->setRowHeightMin(platform::PixelsToTwips(CmbUnit->sizeHint().height()));
-    Fg->setRow(1);
-    Fg->setCol(kCode);
 }
 
 void FrmOpStkTP::FillUnitCbo() {
@@ -260,8 +262,11 @@ void FrmOpStkTP::status(const QString& text) {
     pic->setText(text);
 }
 
+// The grid keeps the lines it shows until the stored ones are read, and is
+// filled once: emptied first, it would be painted empty as the bar starts,
+// lose and regain its scroll bars and be laid out and painted again.
 void FrmOpStkTP::cmdShow_Click() {
-    ResetOpStk();
+    ResetDocument();
     LoadShowPrds();
     ShowOpStk();
 }
@@ -433,7 +438,6 @@ void FrmOpStkTP::cmdSrch_Click() {
 
 void FrmOpStkTP::ShowLines() {
     const bool wasBlocked = Fg->blockSignals(true);
-    Fg->setUpdatesEnabled(false);
     Fg->setRows(doc_.Rows());
     QAbstractItemModel* model = Fg->model();
     // One change for the whole grid rather than one per row: a Show fills
@@ -444,7 +448,6 @@ void FrmOpStkTP::ShowLines() {
     if (model->rowCount() > 0)
         emit model->dataChanged(model->index(0, 0),
                                 model->index(model->rowCount() - 1, model->columnCount() - 1));
-    Fg->setUpdatesEnabled(true);
     Fg->blockSignals(wasBlocked);
     ShowTotals();
 }

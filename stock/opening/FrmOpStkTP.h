@@ -102,7 +102,11 @@ class FrmOpStkTP : public QWidget {
     void buildControls();
     void buildGrid();
     void connectControls();
+    // The grid's columns, captions and widths, set once: they follow the
+    // code style alone.
     void SetOpStkGrid();
+    // ResetOpStk but for the grid, which keeps its lines until shown again.
+    void ResetDocument();
     void FillUnitCbo();
     void FillMnGrpCbo();
     void LoadShowPrds();

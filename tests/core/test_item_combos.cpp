@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCompleter>
 
 #include "core/ui/item_combos.h"
 
@@ -40,6 +41,24 @@ TEST(ItemCombos, AFilledListKeepsTextsAndIdsAndTakesLaterChanges) {
     EXPECT_EQ(combo.count(), 0);
     combo.addItem("First", 1);
     EXPECT_EQ(combo.findData(1), 0);
+}
+
+// A list filled again, with an item chosen: the new items alone, nothing
+// chosen, no text, and its completer offers the new texts.
+TEST(ItemCombos, AListFilledAgainHoldsTheNewItemsAlone) {
+    QComboBox combo;
+    combo.setEditable(true);
+    core::FillComboItems(&combo, {"Soap", "Rice", "Oil"}, {7, 9, 11});
+    core::SelectComboText(&combo, "Rice");
+    core::FillComboItems(&combo, {"Tea", "Salt"}, {3, 5});
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(combo.currentText(), "");
+    EXPECT_EQ(combo.findData(5), 1);
+    EXPECT_EQ(combo.findText("Rice"), -1);
+    combo.completer()->setCompletionPrefix("Sa");
+    EXPECT_EQ(combo.completer()->completionCount(), 1);
+    EXPECT_EQ(combo.completer()->currentCompletion(), "Salt");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/row_progress.h"
 #include "core/ui/progress_bar.h"
+#include "support/paint_count.h"
 
 namespace {
 
@@ -63,6 +64,23 @@ TEST(BarProgress, ALongRunMovesAtEachPaintAndEndsFull) {
     EXPECT_EQ(w.bar->value(), kRows / 2);
     for (int row = kRows / 2 + 1; row <= kRows; ++row) steps.Step();
     EXPECT_EQ(w.bar->value(), kRows);
+}
+
+// Each paint of the bar is one paint of its window: a step neither paints
+// the bar by itself nor twice.
+TEST(BarProgress, TheBarPaintsOnceWithItsWindow) {
+    WindowWithBar w;
+    const testing_support::PaintCount paints(w.bar);
+    const core::RowProgress progress = core::ui::BarProgress(w.bar);
+    core::ProgressSteps steps(progress, 1000);
+    EXPECT_EQ(paints.count(), 1);
+    steps.Step();  // the first move, painted at once
+    EXPECT_EQ(paints.count(), 2);
+    for (int row = 2; row <= 1000; ++row) steps.Step();
+    EXPECT_EQ(paints.count(), 2);  // the end waits for the window's paint
+    QApplication::processEvents();
+    EXPECT_EQ(paints.count(), 3);
+    EXPECT_EQ(w.bar->value(), 1000);
 }
 
 TEST(BarProgress, AnEmptyRunShowsAFullRangeOfOneAndAGoneBarIsLeftAlone) {

@@ -29,6 +29,7 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/figure_texts.h"
+#include "support/paint_count.h"
 
 namespace {
 
@@ -213,6 +214,47 @@ TEST_F(OpeningWindow, ShowFillsTheGridAndListsAndTheSearchesFindLines) {
     EXPECT_FALSE(w->cmbBarCode_Validate());
     EXPECT_EQ(boxes.last().prompt, "Validating Bar Code not found.");
     EXPECT_EQ(boxes.last().title, "Infrmative message");
+}
+
+// Show again, from a line further down, with a line stored since: the grid
+// keeps its lines while the stored ones are read and then holds exactly
+// them, under its captions, with the cursor on the first code, no warning
+// told and its lists refilled.
+TEST_F(OpeningWindow, ShowAgainReplacesTheLinesUnderTheSameCaptions) {
+    open('5');
+    const qint32 tea = f->addProduct("Tea", "TE");
+    const qint32 soap = f->addProduct("Soap", "SP");
+    stored(tea, "A1", 1);
+    stored(soap, "B1", 2);
+    w->cmdShow->click();
+    ASSERT_EQ(w->Fg->Rows(), 4);
+    stored(soap, "A1", 4);  // the code of line 1 twice: a row left would warn
+    at(2, kQty);
+    w->cmdShow->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    ASSERT_EQ(w->Fg->Rows(), 5);
+    EXPECT_EQ(w->Fg->TextMatrix(0, kCode).trimmed(), "Retl Code");
+    EXPECT_EQ(w->Fg->TextMatrix(0, kRemark), "Remarks");
+    const char* const codes[] = {"A1", "A1", "B1", ""};
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(w->Fg->TextMatrix(row, kSr), QString::number(row));
+        EXPECT_EQ(w->Fg->TextMatrix(row, kCode), codes[row - 1]);
+    }
+    EXPECT_EQ(w->Fg->TextMatrix(2, kQty), "4.00");
+    EXPECT_EQ(w->Fg->TextMatrix(4, kName), "");
+    EXPECT_EQ(w->Fg->Row(), 1);
+    EXPECT_EQ(w->Fg->Col(), kCode);
+    EXPECT_EQ(w->lblTotQty->text(), "7.00");
+    EXPECT_EQ(w->CboSrchPrd->count(), 2);
+    EXPECT_EQ(w->cmbBarCode->count(), 2);
+    EXPECT_EQ(w->CboSrchPrd->currentText(), "");
+    QApplication::processEvents();
+    const testing_support::PaintCount gridPaints(w->Fg->viewport());
+    w->cmdShow->click();
+    EXPECT_EQ(gridPaints.count(), 0);  // the window paints as the bar starts, the grid unchanged
+    QApplication::processEvents();
+    EXPECT_EQ(gridPaints.count(), 1);
+    EXPECT_EQ(w->Fg->Rows(), 5);
 }
 
 TEST_F(OpeningWindow, LeavingARowWithACodeOfOtherLinesWarnsOnceForEach) {
