@@ -1,5 +1,6 @@
 #include "reports/vat/custom_computation.h"
 
+#include <QDate>
 #include <QHash>
 #include <bit>
 
@@ -25,6 +26,26 @@ void AddInto(CustomAmounts& into, const CustomAmounts& bill) {
 
 double Value(const std::optional<double>& value) {
     return value.value_or(0);
+}
+
+// A stored date as Qt reads an ISO date from its first ten characters (any
+// separator, no spaces), the common yyyy-MM-dd read straight from its
+// digits: a date kept otherwise by old or imported data shows as before.
+QDate StoredDate(const QString& text) {
+    const auto digitsAt = [&](int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            if (text.at(i) < u'0' || text.at(i) > u'9') return false;
+        return true;
+    };
+    const bool plain = text.size() >= 10 && text.at(4) == u'-' && text.at(7) == u'-' &&
+                       digitsAt(0, 4) && digitsAt(5, 2) && digitsAt(8, 2);
+    if (!plain) return QDate::fromString(text.left(10), Qt::ISODate);
+    const auto number = [&](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) n = n * 10 + (text.at(i).unicode() - u'0');
+        return n;
+    };
+    return QDate(number(0, 4), number(5, 2), number(8, 2));
 }
 
 // A rate in its shortest form ("4", "12.5"), written once per rate of a run:
@@ -133,10 +154,10 @@ db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
         if (!CustomBillListed(bill.taxType, run.strTaxType, run.exciseLayout)) continue;
         AddInto(sums, bill.amounts);
         bill.SpId = header.SpId;
-        bill.DocDate = DateOfIso(header.DocDate);
+        bill.DocDate = StoredDate(header.DocDate);
         bill.DocNo = (header.DocPref + header.DocNo).trimmed();
         bill.BillNo = header.BillNo.trimmed();
-        bill.BillDate = DateOfIso(header.BillDate);
+        bill.BillDate = StoredDate(header.BillDate);
         const PartyLookup::Party& party = parties.find(PartyAccountOf(header));
         bill.party = party.name;
         bill.LSTNo = party.lstNo;

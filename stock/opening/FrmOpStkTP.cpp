@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/clock.h"
@@ -212,6 +213,9 @@ void FrmOpStkTP::ResetDocument() {
     const QDate today = core::Today();
     DTPFgDate->setDate(QDate(today.year(), today.month(), 1));
     doc_.Reset();
+    // Back to the grid's left edge, its serials in sight, as a grid emptied
+    // and filled again would be.
+    Fg->horizontalScrollBar()->setValue(0);
     Fg->setRow(1);
     Fg->setCol(kCode);
     lblTotQty->clear();

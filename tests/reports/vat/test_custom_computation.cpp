@@ -2,6 +2,8 @@
 // bill amount with the header amounts, and the totals of the listed bills.
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include "core/formatting.h"
 #include "reports/vat/custom_computation.h"
 #include "vat_fixture.h"
@@ -95,6 +97,34 @@ TEST_F(CustomComputation, EmptyOrNullTypeAndRateAreNoTypeAndZero) {
     EXPECT_NEAR(bills[0].amounts.TaxVal, 2, 1e-9);
     EXPECT_EQ(bills[1].taxPer, "4");
     EXPECT_NEAR(totals.BillAmt, 12 + 31, 1e-9);
+}
+
+// Dates as the bills keep them, old or imported ones too: read as an ISO
+// date from their first ten characters, whatever separates the figures.
+TEST_F(CustomComputation, StoredDatesReadAsIsoDatesOfTheirFirstTenCharacters) {
+    const struct {
+        const char* stored;
+        QDate shown;
+    } cases[] = {{"2024-05-01", QDate(2024, 5, 1)},
+                 {"2024-05-02 10:30:00", QDate(2024, 5, 2)},
+                 {"2024/05/03", QDate(2024, 5, 3)},
+                 {"2024-05-4 ", QDate()},
+                 {"2024-06-31", QDate()}};
+    QHash<qint32, QDate> wanted;
+    for (const auto& c : cases) {
+        const qint32 bill = addBill(2, c.stored);
+        addLine(bill, {"1", 4, 1, 1, 25, 0});
+        wanted.insert(bill, c.shown);
+    }
+    QList<CustomBill> bills;
+    ASSERT_TRUE(ComputeCustom(
+                    year(), {"1", false}, [&](const CustomBill& b) { bills << b; }, nullptr)
+                    .ok());
+    ASSERT_EQ(bills.size(), wanted.size());
+    for (const CustomBill& b : bills) {
+        EXPECT_EQ(b.DocDate, wanted.value(b.SpId)) << b.SpId;
+        EXPECT_EQ(b.BillDate, wanted.value(b.SpId)) << b.SpId;
+    }
 }
 
 }  // namespace

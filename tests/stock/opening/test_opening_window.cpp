@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -255,6 +256,25 @@ TEST_F(OpeningWindow, ShowAgainReplacesTheLinesUnderTheSameCaptions) {
     QApplication::processEvents();
     EXPECT_EQ(gridPaints.count(), 1);
     EXPECT_EQ(w->Fg->Rows(), 5);
+}
+
+// The grid scrolled sideways by keys comes back to its left edge on Show,
+// its serials in sight, as an emptied grid would.
+TEST_F(OpeningWindow, ShowBringsTheGridBackToItsLeftEdge) {
+    open();
+    w->resize(700, 500);
+    const qint32 tea = f->addProduct("Tea", "TE");
+    stored(tea, "A1", 1);
+    w->cmdShow->click();
+    at(1, kCode);
+    for (int i = 0; i < 12; ++i) QTest::keyClick(w->Fg, Qt::Key_Right);
+    QApplication::processEvents();
+    ASSERT_GT(w->Fg->horizontalScrollBar()->value(), 0);
+    w->cmdShow->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->Fg->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(w->Fg->Row(), 1);
+    EXPECT_EQ(w->Fg->Col(), kCode);
 }
 
 TEST_F(OpeningWindow, LeavingARowWithACodeOfOtherLinesWarnsOnceForEach) {
