@@ -213,11 +213,13 @@ void FrmOpStkTP::ResetDocument() {
     const QDate today = core::Today();
     DTPFgDate->setDate(QDate(today.year(), today.month(), 1));
     doc_.Reset();
-    // Back to the grid's left edge, its serials in sight, as a grid emptied
-    // and filled again would be.
-    Fg->horizontalScrollBar()->setValue(0);
     Fg->setRow(1);
     Fg->setCol(kCode);
+    // Back to the grid's top left, the first line and its serial in sight,
+    // as a grid emptied and filled again would be: the cursor alone moves
+    // it only as far as its own cell.
+    Fg->verticalScrollBar()->setValue(0);
+    Fg->horizontalScrollBar()->setValue(0);
     lblTotQty->clear();
     LblTotAmt->clear();
 }

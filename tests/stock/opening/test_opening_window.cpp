@@ -258,23 +258,31 @@ TEST_F(OpeningWindow, ShowAgainReplacesTheLinesUnderTheSameCaptions) {
     EXPECT_EQ(w->Fg->Rows(), 5);
 }
 
-// The grid scrolled sideways by keys comes back to its left edge on Show,
-// its serials in sight, as an emptied grid would.
-TEST_F(OpeningWindow, ShowBringsTheGridBackToItsLeftEdge) {
+// The grid scrolled away by keys, the cursor on another line or left on
+// the first, comes back to its top left on Show, the first line and its
+// serial in sight, as an emptied grid would.
+TEST_F(OpeningWindow, ShowBringsTheGridBackToItsTopLeft) {
     open();
-    w->resize(700, 500);
-    const qint32 tea = f->addProduct("Tea", "TE");
-    stored(tea, "A1", 1);
+    w->resize(700, 400);
+    for (int i = 0; i < 40; ++i)
+        stored(f->addProduct(QStringLiteral("Item %1").arg(i), QStringLiteral("I%1").arg(i)),
+               QStringLiteral("C%1").arg(i), 1);
     w->cmdShow->click();
-    at(1, kCode);
-    for (int i = 0; i < 12; ++i) QTest::keyClick(w->Fg, Qt::Key_Right);
-    QApplication::processEvents();
-    ASSERT_GT(w->Fg->horizontalScrollBar()->value(), 0);
-    w->cmdShow->click();
-    QApplication::processEvents();
-    EXPECT_EQ(w->Fg->horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(w->Fg->Row(), 1);
-    EXPECT_EQ(w->Fg->Col(), kCode);
+    for (const int down : {30, 0}) {
+        at(1, kCode);
+        for (int i = 0; i < down; ++i) QTest::keyClick(w->Fg, Qt::Key_Down);
+        for (int i = 0; i < 12; ++i) QTest::keyClick(w->Fg, Qt::Key_Right);
+        if (down == 0) w->Fg->verticalScrollBar()->setValue(20);  // as the wheel leaves it
+        QApplication::processEvents();
+        ASSERT_GT(w->Fg->horizontalScrollBar()->value(), 0) << down;
+        ASSERT_GT(w->Fg->verticalScrollBar()->value(), 0) << down;
+        w->cmdShow->click();
+        QApplication::processEvents();
+        EXPECT_EQ(w->Fg->horizontalScrollBar()->value(), 0) << down;
+        EXPECT_EQ(w->Fg->verticalScrollBar()->value(), 0) << down;
+        EXPECT_EQ(w->Fg->Row(), 1);
+        EXPECT_EQ(w->Fg->Col(), kCode);
+    }
 }
 
 TEST_F(OpeningWindow, LeavingARowWithACodeOfOtherLinesWarnsOnceForEach) {
