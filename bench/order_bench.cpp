@@ -52,8 +52,10 @@ namespace {
 constexpr double kOpenLimitMs = 300.0;
 constexpr int kLines = 20;
 constexpr double kWithin = 3.0;
-constexpr double kGenerateLimitMs = 1000.0;
-constexpr double kGenerateWithin = 2.0;
+// A generation within twice the grouped stock query, and under a second or
+// within 1.25 times the query: the query alone takes most of a second on a
+// shop's year, so a bare second would pass or fail by the machine's noise.
+constexpr bench::Limit kGenerateLimit{2.0, 1000.0, 1.25};
 
 // The window opened and its first new document started.
 template <class Screen>
@@ -271,7 +273,7 @@ bool timeGenerate(const BuiltYear& year, int runs) {
     QHash<qint32, double> stocks;
     const bench::Verdict v =
         bench::Measure(runs, {[&] { return po::GenerateOrderLines(0, date, &lines).ok(); }},
-                       groupedStocks(year, &stocks), {kGenerateWithin, kGenerateLimitMs, 0});
+                       groupedStocks(year, &stocks), kGenerateLimit);
     if (StockMiscounted() && !lines.isEmpty())
         lines[0].cells[po::cStock] = QString::number(lines[0].num(po::cStock) + 1);
     const QHash<qint32, bool> expected = shortProducts(year, stocks);
@@ -305,7 +307,7 @@ bool timeGroupGeneration(const BuiltYear& year, int runs) {
     QHash<qint32, double> stocks;
     const bench::Verdict v =
         bench::Measure(runs, {[&] { return po::ListCandidates(choice, &rows).ok(); }},
-                       groupedStocks(year, &stocks), {kGenerateWithin, kGenerateLimitMs, 0});
+                       groupedStocks(year, &stocks), kGenerateLimit);
     if (StockMiscounted() && !rows.isEmpty()) rows[0].stock += 1;
     const QHash<qint32, bool> expected = shortProducts(year, stocks);
     bool same = rows.size() == expected.size();
