@@ -213,6 +213,7 @@ void FrmOpStkTP::ResetDocument() {
     const QDate today = core::Today();
     DTPFgDate->setDate(QDate(today.year(), today.month(), 1));
     doc_.Reset();
+    RestoreColWidths();
     Fg->setRow(1);
     Fg->setCol(kCode);
     // Back to the grid's top left, the first line and its serial in sight,
@@ -244,6 +245,14 @@ void FrmOpStkTP::SetOpStkGrid() {
     }
     for (int col = kPrdId; col <= kTaxId; ++col) Fg->setColWidth(col, 0);
     Fg->setRowHeightMin(platform::PixelsToTwips(CmbUnit->sizeHint().height()));
+    setColWidths_.clear();
+    for (int col = 0; col < Fg->model()->columnCount(); ++col)
+        setColWidths_ << Fg->columnWidth(col);
+}
+
+void FrmOpStkTP::RestoreColWidths() {
+    for (int col = 0; col < setColWidths_.size(); ++col)
+        if (Fg->columnWidth(col) != setColWidths_[col]) Fg->setColumnWidth(col, setColWidths_[col]);
 }
 
 void FrmOpStkTP::FillUnitCbo() {

@@ -68,6 +68,7 @@ class FrmOpStkTP : public QWidget {
 
     // Controls, by the names the shop's staff and the tests know.
     platform::FlexGrid* Fg = nullptr;
+    QList<int> setColWidths_;  // the grid's widths as SetOpStkGrid left them
     platform::GridCellEditor* txtGrid = nullptr;
     platform::GridComboEditor* cmbPrd = nullptr;
     platform::GridComboEditor* CmbUnit = nullptr;
@@ -105,6 +106,9 @@ class FrmOpStkTP : public QWidget {
     // The grid's columns, captions and widths, set once: they follow the
     // code style alone.
     void SetOpStkGrid();
+    // The widths SetOpStkGrid set, put back by every reset: a column the
+    // user dragged keeps its width only until the next Show or save.
+    void RestoreColWidths();
     // ResetOpStk but for the grid, which keeps its lines until shown again.
     void ResetDocument();
     void FillUnitCbo();

@@ -259,16 +259,19 @@ TEST_F(OpeningWindow, ShowAgainReplacesTheLinesUnderTheSameCaptions) {
 }
 
 // The grid scrolled away by keys, the cursor on another line or left on
-// the first, comes back to its top left on Show, the first line and its
-// serial in sight, as an emptied grid would.
-TEST_F(OpeningWindow, ShowBringsTheGridBackToItsTopLeft) {
+// the first, a column narrowed by the user, comes back on Show as set: at
+// its top left, the first line and its serial in sight, the column at its
+// set width, as an emptied grid would.
+TEST_F(OpeningWindow, ShowPutsTheGridBackAsSet) {
     open();
     w->resize(700, 400);
     for (int i = 0; i < 40; ++i)
         stored(f->addProduct(QStringLiteral("Item %1").arg(i), QStringLiteral("I%1").arg(i)),
                QStringLiteral("C%1").arg(i), 1);
     w->cmdShow->click();
+    const int nameWidth = w->Fg->columnWidth(kName);
     for (const int down : {30, 0}) {
+        w->Fg->setColumnWidth(kName, nameWidth / 3);  // as a drag of its border leaves it
         at(1, kCode);
         for (int i = 0; i < down; ++i) QTest::keyClick(w->Fg, Qt::Key_Down);
         for (int i = 0; i < 12; ++i) QTest::keyClick(w->Fg, Qt::Key_Right);
@@ -280,6 +283,7 @@ TEST_F(OpeningWindow, ShowBringsTheGridBackToItsTopLeft) {
         QApplication::processEvents();
         EXPECT_EQ(w->Fg->horizontalScrollBar()->value(), 0) << down;
         EXPECT_EQ(w->Fg->verticalScrollBar()->value(), 0) << down;
+        EXPECT_EQ(w->Fg->columnWidth(kName), nameWidth) << down;
         EXPECT_EQ(w->Fg->Row(), 1);
         EXPECT_EQ(w->Fg->Col(), kCode);
     }
