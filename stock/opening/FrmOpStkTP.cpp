@@ -226,12 +226,14 @@ void FrmOpStkTP::ResetDocument() {
 }
 
 void FrmOpStkTP::SetOpStkGrid() {
-    Fg->setFormatString(kFormat);
-    Fg->setCols(kColCount);
-    Fg->setTextMatrix(1, 0, QStringLiteral("1"));
+    // The font first: the format sizes its columns to their captions in the
+    // grid's font.
     QFont font(QStringLiteral("Verdana"));
     Fg->setFont(font);
     txtGrid->setFont(font);
+    Fg->setFormatString(kFormat);
+    Fg->setCols(kColCount);
+    Fg->setTextMatrix(1, 0, QStringLiteral("1"));
     for (int i = 0; i < static_cast<int>(std::size(kHeads)); ++i)
         Fg->setTextMatrix(0, kTaxType + i, QString::fromLatin1(kHeads[i].caption));
     Fg->setTextMatrix(0, kTaxId, QStringLiteral("TaxId"));
