@@ -4,6 +4,7 @@
 #include <QHash>
 #include <bit>
 
+#include "platform/vb_format.h"
 #include "reports/vat/tax_computation.h"
 
 namespace db = platform::db;
@@ -29,23 +30,12 @@ double Value(const std::optional<double>& value) {
 }
 
 // A stored date as Qt reads an ISO date from its first ten characters (any
-// separator, no spaces), the common yyyy-MM-dd read straight from its
-// digits: a date kept otherwise by old or imported data shows as before.
+// separator, no spaces), the common yyyy-MM-dd read by the stored-day
+// reader: a date kept otherwise by old or imported data shows as before.
 QDate StoredDate(const QString& text) {
-    const auto digitsAt = [&](int from, int count) {
-        for (int i = from; i < from + count; ++i)
-            if (text.at(i) < u'0' || text.at(i) > u'9') return false;
-        return true;
-    };
-    const bool plain = text.size() >= 10 && text.at(4) == u'-' && text.at(7) == u'-' &&
-                       digitsAt(0, 4) && digitsAt(5, 2) && digitsAt(8, 2);
-    if (!plain) return QDate::fromString(text.left(10), Qt::ISODate);
-    const auto number = [&](int from, int count) {
-        int n = 0;
-        for (int i = from; i < from + count; ++i) n = n * 10 + (text.at(i).unicode() - u'0');
-        return n;
-    };
-    return QDate(number(0, 4), number(5, 2), number(8, 2));
+    const QDate day = platform::vb::ParseStoredDay(text);
+    if (day.isValid() && !text.front().isSpace()) return day;
+    return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
 // A rate in its shortest form ("4", "12.5"), written once per rate of a run:

@@ -56,6 +56,17 @@ void AddVatLine(TaxAmounts& bill, const BillLine& line, const std::optional<doub
     AddToSlab(bill.*slab.basis, bill.*slab.value, basis, line.STVal);
 }
 
+// The date of a stored ISO text ('YYYY-MM-DD', perhaps with a time); the
+// empty date for any other text. Read by hand: it runs twice per bill.
+QDate DateOfIso(const QString& text) {
+    if (text.size() < 10 || text.at(4) != u'-' || text.at(7) != u'-') return QDate();
+    bool okYear = false, okMonth = false, okDay = false;
+    const QDate date(QStringView(text).left(4).toInt(&okYear),
+                     QStringView(text).mid(5, 2).toInt(&okMonth),
+                     QStringView(text).mid(8, 2).toInt(&okDay));
+    return okYear && okMonth && okDay ? date : QDate();
+}
+
 }  // namespace
 
 VatSlab VatSlabOf(double rate) {
@@ -84,15 +95,6 @@ void SetBillAmounts(const BillHeader& header, TaxAmounts& bill) {
     bill.NetAmt = bill.AddAmt + bill.RoundAmt + bill.Vat0Bas + bill.Vat4Bas + bill.Vat5Bas +
                   bill.Vat12Bas + bill.VatOthBas + bill.Vat4Val + bill.Vat5Val + bill.Vat12Val +
                   bill.VatOthVal + bill.CSTBas + bill.CSTVal - bill.LessAmt;
-}
-
-QDate DateOfIso(const QString& text) {
-    if (text.size() < 10 || text.at(4) != u'-' || text.at(7) != u'-') return QDate();
-    bool okYear = false, okMonth = false, okDay = false;
-    const QDate date(QStringView(text).left(4).toInt(&okYear),
-                     QStringView(text).mid(5, 2).toInt(&okMonth),
-                     QStringView(text).mid(8, 2).toInt(&okDay));
-    return okYear && okMonth && okDay ? date : QDate();
 }
 
 qint32 PartyAccountOf(const BillHeader& header) {

@@ -80,10 +80,6 @@ void CalcFUR(const BillLine& line, TaxAmounts& bill);
 // header amount leaves its field as it was.
 void SetBillAmounts(const BillHeader& header, TaxAmounts& bill);
 
-// The date of a stored ISO text ('YYYY-MM-DD', perhaps with a time); the
-// empty date for any other text. Read by hand: it runs twice per bill.
-QDate DateOfIso(const QString& text);
-
 // The account that names a bill's party: the sales or purchase account for
 // kind 1, the party account for every other kind.
 qint32 PartyAccountOf(const BillHeader& header);
