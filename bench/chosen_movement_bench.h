@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "bench/progress_timeline.h"
+#include "bench/stated_kinds.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
 #include "bench/stock_reports_bench.h"
@@ -72,9 +73,8 @@ inline QString DirectChosenSql(bool withNames, const QString& latestColumns, con
         .arg(withNames ? QStringLiteral(", PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
                                         "Unit, DocId, MdlId")
                        : QString(),
-             core::SqlIdList(core::kStkRecDocIds), core::SqlIdList(core::kStkIssDocIds),
-             stock_reports_bench::LatestLinesSql(latestColumns, core::DocIdSql(kinds)), rate,
-             names);
+             QLatin1String(stated_kinds::kReceiving), QLatin1String(stated_kinds::kIssuing),
+             stock_reports_bench::LatestLinesSql(latestColumns, QLatin1String(kinds)), rate, names);
 }
 
 // The net rate of the latest line with every bill percentage on its value,
@@ -86,7 +86,7 @@ inline QString DirectAdvancedSql() {
                        "ifnull(s.DiscRate, 0) / 100.0 + ifnull(s.STaxRate, 0) / 100.0 + "
                        "ifnull(s.AddOthRate, 0) / 100.0 - ifnull(s.LessOthRate, 0) / 100.0) / "
                        "Case when d.Qty > 0 then d.Qty else 1 end as Rate"),
-        kPurchaseKindsWithCarried,
+        stated_kinds::kPurchasesWithCarried,
         QStringLiteral("Case when ifnull(lp.Rate, 0) <> 0 then lp.Rate else ifnull(enteredOp.Rate, "
                        "0) end"));
 }
@@ -95,7 +95,7 @@ inline QString DirectAdvancedSql() {
 // entered one's, raised by 10 per cent.
 inline QString DirectBankSql() {
     return DirectChosenSql(
-        false, QStringLiteral("d.Rate"), kPurchaseKinds,
+        false, QStringLiteral("d.Rate"), stated_kinds::kPurchases,
         QStringLiteral("1.1 * Case when ifnull(coalesce(lp.Rate, firstOp.Rate), 0) <> 0 then "
                        "coalesce(lp.Rate, firstOp.Rate) else ifnull(enteredOp.Rate, 0) end"));
 }
@@ -130,7 +130,8 @@ inline bool BenchChosenRun(const char* name, const QString& work, const QString&
     const bool same = stock_bench::SameRuns(runId, directRun);
     DeleteStkMntRun(runId);
     core::DeleteRun(work, core::kStkMntTable, directRun);
-    return bench::Judge(name, v, same);
+    // Both read each product's latest rate as the stock movement does.
+    return bench::Judge(name, v, same, stock_reports_bench::kLatestRatesNote);
 }
 
 inline bool BenchChosenMovements(const QString& work, int runs) {

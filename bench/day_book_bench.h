@@ -12,7 +12,6 @@
 
 #include "accounts/registers/day_book.h"
 #include "bench/verdict.h"
-#include "core/balance_engine.h"
 #include "core/context.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
@@ -35,9 +34,11 @@ inline QDate BusiestDay(qint16 newId, qint16 oldId) {
     return platform::vb::ParseStoredDate(q.value(0).toString()).date();
 }
 
-// Values: run, company, year, the day, the day after, the two balances.
-// headerCase and lineCase: the type code of the header's DocId, and of the
-// line's header kind (HDocId), each as one SQL CASE.
+// Values: run, company, year, the day, the day after. headerCase and
+// lineCase: the type code of the header's DocId, and of the line's header
+// kind (HDocId), each as one SQL CASE. The balances of the cash account
+// (account 1) before the day and at its end are the statement's own: its
+// opening rows and its postings (debits less credits) summed.
 inline QString DirectDayBookSql(const QString& headerCase, const QString& lineCase) {
     return QStringLiteral(
                "INSERT INTO DayBook (DBId, DocNo, DocType, ActId, DbtAmt, CdtAmt, OpBal, ClBal) "
@@ -49,8 +50,18 @@ inline QString DirectDayBookSql(const QString& headerCase, const QString& lineCa
                "l AS (SELECT File2.*, h.DocPref AS HPref, h.DocNo AS HNo, h.DocId AS HDocId FROM "
                "y.File2 JOIN h ON File2.File1Id = h.File1Id), "
                "p AS (SELECT ActId, trim(ActEffect) AS Eff, DocAmt AS Amt FROM h UNION ALL "
-               "SELECT ActId, trim(ActEffect), Amt FROM l) "
-               "SELECT :run, DocNo, DocType, ActId, Dr, Cr, :op, :cl FROM ("
+               "SELECT ActId, trim(ActEffect), Amt FROM l), "
+               "cash AS (SELECT DocDate, CASE ActEffect WHEN '1' THEN DocAmt WHEN '2' THEN "
+               "-DocAmt ELSE 0 END AS Amt FROM y.File1 WHERE ActId = 1 AND NewId = :new AND "
+               "OldId = :old AND DocDate < :to UNION ALL SELECT F1.DocDate, CASE F2.ActEffect "
+               "WHEN '1' THEN F2.Amt WHEN '2' THEN -F2.Amt ELSE 0 END FROM y.File1 F1 JOIN "
+               "y.File2 F2 ON F2.File1Id = F1.File1Id WHERE F2.ActId = 1 AND F1.NewId = :new AND "
+               "F1.OldId = :old AND F1.DocDate < :to), "
+               "bal AS (SELECT (SELECT total(OpAmt) FROM y.OpBal WHERE ActId = 1 AND NewId = :new "
+               "AND OldId = :old) AS Op, total(CASE WHEN DocDate < :from THEN Amt ELSE 0 END) AS "
+               "Before, total(Amt) AS Upto FROM cash) "
+               "SELECT :run, DocNo, DocType, ActId, Dr, Cr, (SELECT Op + Before FROM bal), "
+               "(SELECT Op + Upto FROM bal) FROM ("
                "SELECT 1 AS Stage, ActId AS K1, 0 AS K2, '' AS DocNo, '' AS DocType, ActId, "
                "SUM(CASE WHEN Eff = '1' THEN Amt ELSE 0 END) AS Dr, SUM(CASE WHEN Eff = '2' "
                "THEN Amt ELSE 0 END) AS Cr FROM p WHERE ActId IN (SELECT ActId FROM trade) "
@@ -65,6 +76,9 @@ inline QString DirectDayBookSql(const QString& headerCase, const QString& lineCa
                "ActId FROM trade)) ORDER BY Stage, K1, K2")
         .arg(headerCase, lineCase);
 }
+
+inline const char* const kDayBookColumns[] = {"DocNo",  "DocType", "ActId", "DbtAmt",
+                                              "CdtAmt", "OpBal",   "ClBal"};
 
 inline QList<QVariantList> ReadDayBookRun(qint32 runId) {
     QList<QVariantList> rows;
@@ -81,6 +95,31 @@ inline QList<QVariantList> ReadDayBookRun(qint32 runId) {
             rows << row;
         }
     return rows;
+}
+
+// A cell as read by ReadDayBookRun, shown: the texts as they are, the
+// account and the amounts back from hundredths.
+inline QString CellText(const QVariant& cell, int column) {
+    if (column < 2) return QLatin1Char('\'') + cell.toString() + QLatin1Char('\'');
+    return QString::number(cell.toDouble() / 100, 'f', column == 2 ? 0 : 2);
+}
+
+// Where two runs first differ: the row and each column whose values
+// differ, the program's value before the bench's.
+inline QString FirstDifference(const QList<QVariantList>& mine, const QList<QVariantList>& theirs) {
+    for (qsizetype i = 0; i < std::min(mine.size(), theirs.size()); ++i) {
+        if (mine[i] == theirs[i]) continue;
+        QStringList columns;
+        for (int c = 0; c < mine[i].size(); ++c)
+            if (mine[i][c] != theirs[i][c])
+                columns << QStringLiteral("%1 %2 / %3")
+                               .arg(QLatin1String(kDayBookColumns[c]), CellText(mine[i][c], c),
+                                    CellText(theirs[i][c], c));
+        return QStringLiteral("row %1 differs (program / bench): %2")
+            .arg(i + 1)
+            .arg(columns.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("%1 rows, the bench's statement %2").arg(mine.size()).arg(theirs.size());
 }
 
 inline bool BenchDayBook(const QString& work, qint16 newId, qint16 oldId, const QString& headerCase,
@@ -108,18 +147,12 @@ inline bool BenchDayBook(const QString& work, qint16 newId, qint16 oldId, const 
     }
     qint32 directRun = 0;
     const auto direct = [&] {
-        const double op = core::GetActBal(1, day, QStringLiteral("OP"), db::cnYear, db::cnMst,
-                                          newId, oldId, c.strSttsId);
-        const double cl = core::GetActBal(1, day, QStringLiteral("CL"), db::cnYear, db::cnMst,
-                                          newId, oldId, c.strSttsId);
         directRun = core::ReplaceRun(work, core::kDayBookTable, directRun, [&](qint32 run) {
             insert.bindValue(QStringLiteral(":run"), run);
             insert.bindValue(QStringLiteral(":new"), newId);
             insert.bindValue(QStringLiteral(":old"), oldId);
             insert.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(day));
             insert.bindValue(QStringLiteral(":to"), platform::vb::StoredDate(day.addDays(1)));
-            insert.bindValue(QStringLiteral(":op"), op);
-            insert.bindValue(QStringLiteral(":cl"), cl);
             return db::exec(insert);
         });
         return directRun > 0;
@@ -129,11 +162,8 @@ inline bool BenchDayBook(const QString& work, qint16 newId, qint16 oldId, const 
     const QList<QVariantList> mine = ReadDayBookRun(runId);
     const QList<QVariantList> theirs = ReadDayBookRun(directRun);
     const bool same = mine == theirs && !mine.isEmpty();
-    const bool holds =
-        bench::Judge("day book", v, same, QStringLiteral("%1 rows").arg(mine.size()));
-    if (!same)
-        std::printf("  rows differ (%lld rows against %lld)\n", static_cast<long long>(mine.size()),
-                    static_cast<long long>(theirs.size()));
+    const bool holds = bench::Judge("day book", v, same, QStringLiteral("%1 rows").arg(mine.size()),
+                                    FirstDifference(mine, theirs));
     core::DeleteRun(db::cnWork, core::kDayBookTable, runId);
     core::DeleteRun(db::cnWork, core::kDayBookTable, directRun);
     return holds;

@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -24,11 +26,11 @@
 #include <cstdio>
 #include <functional>
 #include <random>
-#include <span>
 #include <tuple>
 #include <vector>
 
 #include "bench/bench_setup.h"
+#include "bench/stated_kinds.h"
 #include "core/balance_engine.h"
 #include "core/context.h"
 #include "core/stock_engine.h"
@@ -50,27 +52,33 @@ namespace {
 const char* const kPurchaseDocIds =
     "1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,147,150,151,170";
 
-QString idList(std::span<const int> ids) {
-    QStringList numbers;
-    for (int id : ids) numbers << QString::number(id);
-    return numbers.join(QLatin1Char(','));
-}
-
 QString day(const QDate& d) {
     return platform::vb::StoredDate(d);
 }
 
 // Stock of one product, sub group or main group at the end of a day: opening
 // stock plus receipts less issues of the year up to that day.
-QString directStockSql(const char* idColumn, std::span<const int> receipts,
-                       std::span<const int> issues) {
+QString directStockSql(const char* idColumn, const QString& receipts, const QString& issues) {
     return QStringLiteral(
                "SELECT coalesce((SELECT sum(Qty) FROM OpStk WHERE %1 = ? AND NewId = ? AND "
                "OldId = ?), 0) + coalesce((SELECT sum(CASE WHEN SF1.DocId IN (%2) THEN SF2.Qty "
                "WHEN SF1.DocId IN (%3) THEN -SF2.Qty END) FROM SF2 JOIN SF1 ON SF1.SF1Id = "
                "SF2.SF1Id WHERE SF2.%1 = ? AND SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate "
                ">= ? AND SF1.DocDate < ?), 0)")
-        .arg(QLatin1String(idColumn), idList(receipts), idList(issues));
+        .arg(QLatin1String(idColumn), receipts, issues);
+}
+
+// The stock of every product that has an opening row or a movement, up to
+// the end of a day, in one statement grouped by product. Values: company,
+// year, company, year, the year's first day, the day after the day.
+QString directEveryStockSql() {
+    return QStringLiteral(
+               "SELECT PrdId, sum(q) FROM (SELECT PrdId, Qty AS q FROM OpStk WHERE NewId = ? AND "
+               "OldId = ? UNION ALL SELECT SF2.PrdId, CASE WHEN SF1.DocId IN (%1) THEN SF2.Qty "
+               "WHEN SF1.DocId IN (%2) THEN -SF2.Qty END FROM SF1 JOIN SF2 ON SF2.SF1Id = "
+               "SF1.SF1Id WHERE SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND "
+               "SF1.DocDate < ?) GROUP BY PrdId")
+        .arg(QLatin1String(stated_kinds::kReceiving), QLatin1String(stated_kinds::kIssuing));
 }
 
 // Balance of an account at the end of a day.
@@ -124,7 +132,7 @@ QString directValuationSql(bool landed) {
                "SELECT sum(qty * coalesce(nullif(lastRate, 0), nullif(openingRate, 0), 0)) FROM "
                "(SELECT sum(qty) AS qty, max(lastRate) AS lastRate, max(openingRate) AS "
                "openingRate FROM parts GROUP BY PrdId) WHERE qty > 0")
-        .arg(idList(core::kStkRecDocIds), idList(core::kStkIssDocIds), rate,
+        .arg(QLatin1String(stated_kinds::kReceiving), QLatin1String(stated_kinds::kIssuing), rate,
              QLatin1String(kPurchaseDocIds), openingKinds);
 }
 
@@ -222,6 +230,43 @@ void compare(const char* name, const std::vector<Case>& cases,
     std::fflush(stdout);
     if (agree != static_cast<int>(cases.size())) *allAgree = false;
     *worstRatio = std::max(*worstRatio, ratio);
+}
+
+// Every product's stock at the end of a day by GetPrdStk, untimed, beside
+// one grouped statement, so that a fault in one product's stock shows
+// wherever the timed cases fall; the first few that differ are printed.
+void compareEveryProductStock(const BuiltYear& year, const QDate& date, bool* allAgree) {
+    const char* name = "GetPrdStk (every product, CL)";
+    if (!QString::fromLatin1(name).contains(QRegularExpression(onlyName))) return;
+    QHash<qint32, double> direct;
+    QSqlQuery q;
+    if (!db::select(db::cnYear, directEveryStockSql(),
+                    {year.newId, year.oldId, year.newId, year.oldId, day(year.yearStart),
+                     day(date.addDays(1))},
+                    &q)) {
+        std::fprintf(stderr, "  %s: the grouped statement failed\n", name);
+        *allAgree = false;
+        return;
+    }
+    while (q.next()) direct.insert(q.value(0).toInt(), q.value(1).toDouble());
+    QSet<qint32> products(direct.keyBegin(), direct.keyEnd());
+    for (qint32 id = year.firstPrdId; id <= year.lastPrdId; ++id) products.insert(id);
+    QList<qint32> ids(products.begin(), products.end());
+    std::sort(ids.begin(), ids.end());
+    int agree = 0, shown = 0;
+    for (const qint32 id : ids) {
+        const double e = core::GetPrdStk(date, date, id, db::cnYear, "CL", year.newId, year.oldId);
+        const double d = direct.value(id, 0);
+        if (sameFigure(e, d))
+            ++agree;
+        else if (++shown <= 5)
+            std::fprintf(stderr, "  %s id %d at %s: engine %.4f, direct %.4f\n", name, id,
+                         qPrintable(day(date)), e, d);
+    }
+    std::printf("%-34s %14s %14s %7s %5d/%-4lld\n", name, "untimed", "one statement", "", agree,
+                static_cast<long long>(ids.size()));
+    std::fflush(stdout);
+    if (agree != ids.size()) *allAgree = false;
 }
 
 struct Options {
@@ -326,7 +371,13 @@ int main(int argc, char** argv) {
     std::printf("\n");
     printHeading();
 
-    DirectQuery prdStk(directStockSql("PrdId", core::kStkRecDocIds, core::kStkIssDocIds));
+    const QString receipts = QLatin1String(stated_kinds::kReceiving);
+    const QString issues = QLatin1String(stated_kinds::kIssuing);
+    const QString groupReceipts =
+        receipts + QStringLiteral(", ") + QLatin1String(stated_kinds::kGroupOnlyReceiving);
+    const QString groupIssues =
+        issues + QStringLiteral(", ") + QLatin1String(stated_kinds::kGroupOnlyIssuing);
+    DirectQuery prdStk(directStockSql("PrdId", receipts, issues));
     compare(
         "GetPrdStk (product, CL)", cases(year.firstPrdId, year.lastPrdId, options.calls),
         [&](const Case& c) {
@@ -336,14 +387,21 @@ int main(int argc, char** argv) {
             return prdStk.value({c.id, newId, oldId, c.id, newId, oldId, from, nextDay(c.date)});
         },
         &allAgree, &worst);
+    compareEveryProductStock(year, year.yearEnd, &allAgree);
 
+    // The closing balance counts the postings up to the day's end, the
+    // opening one those before the day.
     DirectQuery actBal{QLatin1String(kDirectBalanceSql)};
-    auto balanceOf = [&](const Case& c) {
-        return actBal.value({c.id, newId, oldId, c.id, newId, oldId, nextDay(c.date), c.id, newId,
-                             oldId, nextDay(c.date)});
+    auto balanceBefore = [&](const Case& c, const QString& end) {
+        return actBal.value({c.id, newId, oldId, c.id, newId, oldId, end, c.id, newId, oldId, end});
     };
+    auto balanceOf = [&](const Case& c) { return balanceBefore(c, nextDay(c.date)); };
+    auto openingOf = [&](const Case& c) { return balanceBefore(c, day(c.date)); };
     auto engineBalance = [&](const Case& c) {
         return core::GetActBal(c.id, c.date, "CL", db::cnYear, db::cnMst, newId, oldId, "1");
+    };
+    auto engineOpening = [&](const Case& c) {
+        return core::GetActBal(c.id, c.date, "OP", db::cnYear, db::cnMst, newId, oldId, "1");
     };
     compare("GetActBal (party or ledger, CL)",
             cases(year.firstPartyId, year.lastPartyId, options.calls), engineBalance, balanceOf,
@@ -354,8 +412,14 @@ int main(int argc, char** argv) {
     compare("GetActBal (sales account, CL)",
             cases(year.salesAccountId, year.salesAccountId, std::max(5, options.calls / 10)),
             engineBalance, balanceOf, &allAgree, &worst);
+    compare("GetActBal (party or ledger, OP)",
+            cases(year.firstPartyId, year.lastPartyId, options.calls), engineOpening, openingOf,
+            &allAgree, &worst);
+    compare("GetActBal (cash account, OP)",
+            cases(year.cashAccountId, year.cashAccountId, std::max(5, options.calls / 10)),
+            engineOpening, openingOf, &allAgree, &worst);
 
-    DirectQuery grpStk(directStockSql("PrdGrpId", core::kGrpStkRecDocIds, core::kGrpStkIssDocIds));
+    DirectQuery grpStk(directStockSql("PrdGrpId", groupReceipts, groupIssues));
     compare(
         "GetGrpStk (sub group, CL)",
         cases(year.firstSubGroupId, year.lastSubGroupId, options.calls),
@@ -367,8 +431,7 @@ int main(int argc, char** argv) {
         },
         &allAgree, &worst);
 
-    DirectQuery mnGrpStk(
-        directStockSql("PrdGrpMnId", core::kGrpStkRecDocIds, core::kGrpStkIssDocIds));
+    DirectQuery mnGrpStk(directStockSql("PrdGrpMnId", groupReceipts, groupIssues));
     compare(
         "GetMnGrpStk (main group, CL)",
         cases(year.firstMainGroupId, year.lastMainGroupId, std::max(5, options.calls / 3)),

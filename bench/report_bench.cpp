@@ -47,6 +47,7 @@
 #include "bench/reverse_tax_bench.h"
 #include "bench/salesman_bench.h"
 #include "bench/standard_day_book_bench.h"
+#include "bench/stated_kinds.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
 #include "bench/stock_rate_bench.h"
@@ -119,12 +120,9 @@ QList<int> PostedDocIds(const QString& cnYear) {
     return ids;
 }
 
-// The type code of every document kind of the year, as one SQL CASE.
-QString DocTypeCase(const QString& cnYear, const QString& column) {
-    QString sql = QStringLiteral("CASE CAST(%1 AS INTEGER)").arg(column);
-    for (const int id : PostedDocIds(cnYear))
-        sql += QStringLiteral(" WHEN %1 THEN '%2'").arg(id).arg(core::GetDocType(id));
-    return sql + QStringLiteral(" ELSE '' END");
+// The type code of every document kind, as one SQL CASE.
+QString DocTypeCase(const QString& column) {
+    return stated_kinds::TypeCodeCase(QStringLiteral("CAST(%1 AS INTEGER)").arg(column));
 }
 
 // The cheque number as the ledger shows it, as one SQL CASE: a voucher's
@@ -218,7 +216,7 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
     request.newId = year.newId;
     request.oldId = year.oldId;
     QSqlQuery insert =
-        db::prepare(work.name(), DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId")),
+        db::prepare(work.name(), DirectLedgerSql(DocTypeCase(QStringLiteral("r.DocId")),
                                                  ChequeCase(db::cnYear, QStringLiteral("r.DocId"),
                                                             QStringLiteral("r.ChqNo")),
                                                  openingBalAmt));
@@ -665,14 +663,11 @@ QString DirectVatSql() {
         QStringLiteral("S.AddOthVal + S.TOTVal"),
         QStringLiteral("S.DiscVal + S.LessOthVal"),
         QStringLiteral("S.RoundUp")};
-    QStringList kinds;
-    for (int kind : reports::vat::DocKindsOf(reports::vat::SalesAll))
-        kinds << QString::number(kind);
     return QStringLiteral(
                "SELECT S.SPId, %1 FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
                "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
                "AND +S.DocId IN (%2) GROUP BY S.DocDate, S.SPId")
-        .arg(sums.join(QStringLiteral(", ")), kinds.join(u','));
+        .arg(sums.join(QStringLiteral(", ")), QLatin1String(stated_kinds::kVatSalesAll));
 }
 
 // The amounts of the direct statement's row, in the order of its columns.
@@ -688,10 +683,33 @@ reports::vat::TaxAmounts DirectVatAmounts(const db::RowStatement& q) {
     return a;
 }
 
-bool SameAmounts(const reports::vat::TaxAmounts& a, const reports::vat::TaxAmounts& b) {
+// A figure that differs, named: "Vat4Val 12.00 / 11.00" (the program's
+// value, then the bench's).
+QString FigureText(const char* name, double program, double bench) {
+    return QStringLiteral("%1 %2 / %3")
+        .arg(QLatin1String(name))
+        .arg(program, 0, 'f', 2)
+        .arg(bench, 0, 'f', 2);
+}
+
+// Every amount of the program's that differs from the bench's, named; empty
+// when none does.
+QStringList DifferingAmounts(const reports::vat::TaxAmounts& program,
+                             const reports::vat::TaxAmounts& bench) {
+    QStringList differing;
     for (const auto& f : reports::vat::AmountFields())
-        if (!Same(a.*f.member, b.*f.member)) return false;
-    return true;
+        if (!Same(program.*f.member, bench.*f.member))
+            differing << FigureText(f.name, program.*f.member, bench.*f.member);
+    return differing;
+}
+
+// The bench's totals of its bills: each amount summed. ServicePer, which a
+// run's totals take from its last bill, is 0 in every bill of the bench's.
+reports::vat::TaxAmounts SummedAmounts(const QHash<qint32, reports::vat::TaxAmounts>& bills) {
+    reports::vat::TaxAmounts sums;
+    for (const reports::vat::TaxAmounts& bill : bills)
+        for (const auto& f : reports::vat::AmountFields()) sums.*f.member += bill.*f.member;
+    return sums;
 }
 
 // The company, year and period values of the direct VAT statements.
@@ -729,12 +747,26 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
             return select.stepped().ok();
         }},
         bench::kReportLimit);
-    bool same = bills.size() == direct.size() && totals.bills == bills.size();
+    bool same = bills.size() == direct.size();
+    if (!same)
+        std::printf("  %lld bills, the bench's statement %lld\n",
+                    static_cast<long long>(bills.size()), static_cast<long long>(direct.size()));
     for (auto it = direct.begin(); same && it != direct.end(); ++it)
-        if (!SameAmounts(bills.value(it.key()), it.value())) {
-            std::printf("  bill %d differs\n", it.key());
+        if (const QStringList differing = DifferingAmounts(bills.value(it.key()), it.value());
+            !differing.isEmpty()) {
+            std::printf("  bill %d differs (program / bench): %s\n", it.key(),
+                        qPrintable(differing.join(QStringLiteral(", "))));
             same = false;
         }
+    // The totals against the bench's sums of its own bills, every figure.
+    QStringList totalsDiffer = DifferingAmounts(totals, SummedAmounts(direct));
+    if (totals.bills != direct.size())
+        totalsDiffer.prepend(QStringLiteral("bills %1 / %2").arg(totals.bills).arg(direct.size()));
+    if (!totalsDiffer.isEmpty()) {
+        std::printf("  totals differ (program / bench): %s\n",
+                    qPrintable(totalsDiffer.join(QStringLiteral(", "))));
+        same = false;
+    }
     return bench::Judge("VAT computation", v, same,
                         QStringLiteral("%1 bills; direct: one statement grouped along the date "
                                        "index; the program adds each line to its one slab in "
@@ -748,9 +780,6 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
 // along the date index as the standard one's; the last line's columns are
 // those of the row max() picks, read as the group is summed.
 QString DirectCustomVatSql() {
-    QStringList kinds;
-    for (int kind : reports::vat::DocKindsOf(reports::vat::SalesAll))
-        kinds << QString::number(kind);
     return QStringLiteral(
                "SELECT S.SPId, total(coalesce(D.Qty, 0) * coalesce(D.Rate, 0) - "
                "coalesce(D.Disc1Val, 0)), total(D.STVal), coalesce(S.AddOthVal, 0) + "
@@ -760,13 +789,34 @@ QString DirectCustomVatSql() {
                "D.SPId = S.SPId "
                "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
                "AND +S.DocId IN (%1) GROUP BY S.DocDate, S.SPId")
-        .arg(kinds.join(u','));
+        .arg(QLatin1String(stated_kinds::kVatSalesAll));
 }
 
 struct CustomFigures {
-    double typeVal = 0, taxVal = 0, billAmt = 0;
+    reports::vat::CustomAmounts amounts;
     QString typeAndRate;
 };
+
+struct CustomField {
+    const char* name;
+    double reports::vat::CustomAmounts::*member;
+};
+
+using CA = reports::vat::CustomAmounts;
+const CustomField kCustomFields[] = {{"ExBas", &CA::ExBas},       {"ExVal", &CA::ExVal},
+                                     {"EcessVal", &CA::EcessVal}, {"HECessVal", &CA::HECessVal},
+                                     {"TypeVal", &CA::TypeVal},   {"TaxVal", &CA::TaxVal},
+                                     {"AddVal", &CA::AddVal},     {"LessVal", &CA::LessVal},
+                                     {"RoundVal", &CA::RoundVal}, {"BillAmt", &CA::BillAmt}};
+
+// Every figure of the program's that differs from the bench's, named.
+QStringList DifferingCustom(const CA& program, const CA& bench) {
+    QStringList differing;
+    for (const CustomField& f : kCustomFields)
+        if (!Same(program.*f.member, bench.*f.member))
+            differing << FigureText(f.name, program.*f.member, bench.*f.member);
+    return differing;
+}
 
 // "All Tax" of "Sales All" over the whole year, bill by bill.
 bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
@@ -780,8 +830,8 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
         return reports::vat::ComputeCustom(
                    selection, {QStringLiteral("All Tax"), false},
                    [&](const reports::vat::CustomBill& b) {
-                       bills.insert(b.SpId, {b.amounts.TypeVal, b.amounts.TaxVal, b.amounts.BillAmt,
-                                             b.taxType + QLatin1Char('/') + b.taxPer});
+                       bills.insert(b.SpId, CustomFigures{b.amounts,
+                                                          b.taxType + QLatin1Char('/') + b.taxPer});
                    },
                    &totals)
             .ok();
@@ -807,28 +857,46 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
         direct.reserve(100000);
         if (!db::exec(select, VatYearValues(year))) return false;
         while (select.next()) {
-            const double typeVal = select.value(1).toDouble();
-            const double taxVal = select.value(2).toDouble();
-            const double bill = select.value(3).toDouble() + select.value(5).toDouble() + typeVal +
-                                taxVal - select.value(4).toDouble();
+            CA a;
+            a.TypeVal = select.value(1).toDouble();
+            a.TaxVal = select.value(2).toDouble();
+            a.AddVal = select.value(3).toDouble();
+            a.LessVal = select.value(4).toDouble();
+            a.RoundVal = select.value(5).toDouble();
+            a.BillAmt = a.AddVal + a.RoundVal + a.TypeVal + a.TaxVal - a.LessVal;
             // The last line's type and rate, the rate in its shortest form.
             const QStringList last = select.value(6).toString().split(QLatin1Char('\t'));
             const QString typeAndRate =
                 last.value(0) + QLatin1Char('/') + QString::number(last.value(1).toDouble());
-            direct.insert(select.value(0).toInt(), {typeVal, taxVal, bill, typeAndRate});
+            direct.insert(select.value(0).toInt(), CustomFigures{a, typeAndRate});
         }
         return true;
     };
     const bench::Verdict v = bench::Measure(runs, {built}, {directStep}, bench::kReportLimit);
     bool same = bills.size() == direct.size();
-    for (auto it = direct.begin(); same && it != direct.end(); ++it) {
+    if (!same)
+        std::printf("  %lld bills, the bench's statement %lld\n",
+                    static_cast<long long>(bills.size()), static_cast<long long>(direct.size()));
+    CA sums;
+    for (auto it = direct.begin(); it != direct.end(); ++it) {
+        for (const CustomField& f : kCustomFields) sums.*f.member += it->amounts.*f.member;
+        if (!same) continue;
         const CustomFigures mine = bills.value(it.key());
-        if (!Same(mine.typeVal, it->typeVal) || !Same(mine.taxVal, it->taxVal) ||
-            !Same(mine.billAmt, it->billAmt) || mine.typeAndRate != it->typeAndRate) {
-            std::printf("  bill %d differs: %s, direct %s\n", it.key(),
-                        qPrintable(mine.typeAndRate), qPrintable(it->typeAndRate));
+        QStringList differing = DifferingCustom(mine.amounts, it->amounts);
+        if (mine.typeAndRate != it->typeAndRate)
+            differing << QStringLiteral("type/rate %1 / %2").arg(mine.typeAndRate, it->typeAndRate);
+        if (!differing.isEmpty()) {
+            std::printf("  bill %d differs (program / bench): %s\n", it.key(),
+                        qPrintable(differing.join(QStringLiteral(", "))));
             same = false;
         }
+    }
+    // The run's totals (the window's and the spreadsheet's totals row)
+    // against the bench's sums of its own bills, every figure.
+    if (const QStringList differing = DifferingCustom(totals, sums); !differing.isEmpty()) {
+        std::printf("  totals differ (program / bench): %s\n",
+                    qPrintable(differing.join(QStringLiteral(", "))));
+        same = false;
     }
     return bench::Judge("custom VAT computation", v, same,
                         QStringLiteral("direct: one statement grouped along the date index")) &&
@@ -928,9 +996,9 @@ int main(int argc, char** argv) {
                                 retail_profit_bench::BenchRetailProfit(options.runs);
     const bool dayBookOk =
         !Wanted(options, "day book") ||
-        day_book_bench::BenchDayBook(
-            work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
-            DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
+        day_book_bench::BenchDayBook(work.name(), year.newId, year.oldId,
+                                     DocTypeCase(QStringLiteral("DocId")),
+                                     DocTypeCase(QStringLiteral("HDocId")), options.runs);
     const bool standardDayBookOk = !Wanted(options, "standard day book") ||
                                    standard_day_book_bench::BenchStandardDayBook(
                                        work.name(), year.newId, year.oldId, options.runs);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/stated_kinds.h"
 #include "bench/verdict.h"
 #include "core/context.h"
 #include "core/doc_types.h"
@@ -47,12 +48,9 @@ inline std::vector<qint32> Numbers(const QString& cn, const QString& sql,
     return ids;
 }
 
-// The type code of every kind of the definitions, as one SQL CASE.
+// The type code of every kind, as one SQL CASE.
 inline QString DocTypeCase(const QString& column) {
-    QString sql = QStringLiteral("CASE %1").arg(column);
-    for (qint32 docId : Numbers(db::cnDef, QStringLiteral("Select DocId from DocIdDef"), {}))
-        sql += QStringLiteral(" WHEN %1 THEN '%2'").arg(docId).arg(core::GetDocType(docId));
-    return sql + QStringLiteral(" ELSE '' END");
+    return stated_kinds::TypeCodeCase(column);
 }
 
 // The stock lines of the products: a party's found from its documents, the
@@ -119,8 +117,8 @@ inline QString LedgerRowsSql(bool partyLines) {
 // The products of the main group (:main) or the one product (:product),
 // with their shown names, groups and unit, and their stock before :from.
 inline QString DirectTreeLedgerSql(bool oneProduct) {
-    const QString rec = core::SqlIdList(core::kStkRecDocIds);
-    const QString iss = core::SqlIdList(core::kStkIssDocIds);
+    const QString rec = QLatin1String(stated_kinds::kReceiving);
+    const QString iss = QLatin1String(stated_kinds::kIssuing);
     return QStringLiteral(
                "With prods as materialized (Select p.PrdId, upper(trim(p.PrdName)) as name, "
                "upper(trim(g.PrdGrpName)) as sub, upper(trim(mn.PrdGrpMnName)) as main, "

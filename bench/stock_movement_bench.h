@@ -11,6 +11,7 @@
 #include <map>
 
 #include "bench/progress_timeline.h"
+#include "bench/stated_kinds.h"
 #include "bench/stock_reports_bench.h"
 #include "bench/verdict.h"
 #include "core/context.h"
@@ -47,8 +48,8 @@ inline std::vector<qint32> AllSubGroups() {
 // latest-row tables are grouped by product, so that the joins find them
 // through an automatic index.
 inline QString DirectStkMntSql() {
-    const QString rec = core::SqlIdList(core::kStkRecDocIds);
-    const QString iss = core::SqlIdList(core::kStkIssDocIds);
+    const QString rec = QLatin1String(stated_kinds::kReceiving);
+    const QString iss = QLatin1String(stated_kinds::kIssuing);
     // The type codes' DocIds, read from the catalogue once, as the build
     // reads them.
     auto typed = [](const char* codes) {
@@ -101,9 +102,9 @@ inline QString DirectStkMntSql() {
                "NewId = :new)")
         .arg(rec, iss, typed(kDefaultRecTypes), typed(kDefaultIssTypes), typed("'SALE'"),
              stock_reports_bench::LatestLinesSql(QStringLiteral("d.Rate as Rate"),
-                                                 core::DocIdSql(kPurchaseKinds)),
+                                                 QLatin1String(stated_kinds::kPurchases)),
              stock_reports_bench::LatestLinesSql(QStringLiteral("d.Rate as Rate"),
-                                                 core::DocIdSql(kSalesKinds)));
+                                                 QLatin1String(stated_kinds::kSales)));
 }
 
 inline bool SameFigure(double a, double b) {

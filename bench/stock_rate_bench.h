@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/stated_kinds.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_reports_bench.h"
 #include "bench/verdict.h"
@@ -101,8 +102,8 @@ inline bool BenchWholeTable(const QString& work, const WholeTableCase& c, int ru
 // stock before the period; a product that did not move one row of its stock.
 // The group's lines and opening rows are read through the product indexes.
 inline QString DirectDatedMovementSql() {
-    const QString rec = core::SqlIdList(core::kStkRecDocIds);
-    const QString iss = core::SqlIdList(core::kStkIssDocIds);
+    const QString rec = QLatin1String(stated_kinds::kReceiving);
+    const QString iss = QLatin1String(stated_kinds::kIssuing);
     return QStringLiteral(
                "With prods as materialized (Select p.PrdId, p.PrdName, row_number() over (order "
                "by p.PrdName, p.PrdId) as ord from m.PrdMst p join m.PrdGrpMst g on g.PrdGrpId = "
@@ -190,7 +191,7 @@ inline QString DirectPurchaseRatesSql() {
                "|| ifnull(l.RgPgNo, '') else p.txt end, ifnull(l.Rate, 0), l.FirstNet from prods p "
                "join netted l on l.PrdId = p.PrdId order by p.PrdGrpId, p.PrdId, l.DocDate, "
                "l.SPId, l.SrNo, l.SPDetId")
-        .arg(core::SqlIdList(core::kPurDocIds));
+        .arg(QLatin1String(stated_kinds::kPurchases));
 }
 
 inline QString DirectPriceListSql() {

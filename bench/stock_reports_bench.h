@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/progress_timeline.h"
+#include "bench/stated_kinds.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/verdict.h"
 #include "core/context.h"
@@ -128,10 +129,8 @@ inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint
 // product index of the stock lines, each header found by its key, as the stock figures read them:
 // they come grouped by product, where read by date they are sorted first.
 inline QString StockCtes() {
-    const QString rec = core::SqlIdList(core::kStkRecDocIds);
-    const QString iss = core::SqlIdList(core::kStkIssDocIds);
-    const QString trnRec = core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("REC"), false));
-    const QString trnIss = core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("ISS"), false));
+    const QString rec = QLatin1String(stated_kinds::kReceiving);
+    const QString iss = QLatin1String(stated_kinds::kIssuing);
     return QStringLiteral(
                "op as materialized (Select PrdId, Sum(Qty) as q from y.OpStk where NewId = :new "
                "and OldId = :old group by PrdId), "
@@ -154,8 +153,20 @@ inline QString StockCtes() {
                "ifnull(mv.movedOut, 0) as movedOut from m.PrdMst p left join op on op.PrdId = "
                "p.PrdId left join mv on mv.PrdId = p.PrdId where p.NewId = :new group by "
                "p.PrdId), ")
-        .arg(rec, iss, trnRec, trnIss);
+        .arg(rec, iss, rec, iss);
 }
+
+// Why a report that reads the closing stock alone is faster than its direct.
+inline const QString kClosingStockNote = QStringLiteral(
+    "the program sums each product's lines into two figures, its receipts and issues to the "
+    "date; the direct's stock statement, shared with the other stock reports, sums each line "
+    "into the six figures they need and keeps the closing stock alone");
+
+// Why the moving-items reports are faster than their direct.
+inline const QString kMovedStockNote = QStringLiteral(
+    "the program reads the stock and the quantities moved it needs; the direct's stock "
+    "statement, shared with the other stock reports, sums each line into six figures and keeps "
+    "three");
 
 // Why a report that reads the latest rates is faster than its direct.
 inline const QString kLatestRatesNote = QStringLiteral(
@@ -233,7 +244,8 @@ inline QString DirectStkPosSql() {
 
 inline QString DirectTempTbl1Sql(bool valuation, bool nonMoving) {
     return QStringLiteral("With ") + StockCtes() + OpeningRateCtes() +
-           LatestRateCte("lp", valuation ? kPurchaseKindsWithCarried : kPurchaseKinds) +
+           LatestRateCte(
+               "lp", valuation ? stated_kinds::kPurchasesWithCarried : stated_kinds::kPurchases) +
            (valuation ? LatestRateCte("l147", "147") : QString()) +
            QStringLiteral(
                "x as (Select 1) Insert into TempTbl1 (TempTbl1Id, PrdGrpId, PrdId, BalQty, Rate, "
@@ -255,8 +267,8 @@ inline QString DirectTempTbl1Sql(bool valuation, bool nonMoving) {
 // ledger's direct reads them.
 inline QString DirectPrdPrftSql(bool sales) {
     const QString type = stock_ledger_bench::DocTypeCase(QStringLiteral("l.DocId"));
-    const QString rec = core::SqlIdList(core::kStkRecDocIds);
-    const QString iss = core::SqlIdList(core::kStkIssDocIds);
+    const QString rec = QLatin1String(stated_kinds::kReceiving);
+    const QString iss = QLatin1String(stated_kinds::kIssuing);
     const QString landed = QStringLiteral(
         "(Select (((ifnull(d.Rate, 0) - ifnull(d.Rate, 0) * ifnull(d.Disc1Rate, 0) / 100) * (1 + "
         "ifnull(d.ExRate, 0) "
@@ -284,7 +296,7 @@ inline QString DirectPrdPrftSql(bool sales) {
                "from prods p left join op on op.PrdId = p.PrdId left join before b on b.PrdId = "
                "p.PrdId), ")
                .arg(rec, iss) +
-           OpeningRateCtes() + LatestRateCte("lp", kPurchaseKinds) +
+           OpeningRateCtes() + LatestRateCte("lp", stated_kinds::kPurchases) +
            QStringLiteral(
                "firstRow as materialized (Select PrdId, DocId, UnitId from (Select PrdId, DocId, "
                "UnitId, row_number() over (partition by PrdId order by OpStkId) as k from "
@@ -359,11 +371,11 @@ inline bool BenchStockReports(const QString& work, int runs) {
     pos.date = to;
     pos.subGroupIds = subGroups;
     QVariantMap posValues = stock_ledger_bench::PeriodValues(to, to);
-    const bool posOk =
-        BenchCaseRun(work,
-                     {"stock position, all products", kStkPosTable, DirectStkPosSql(), posRead,
-                      posValues, [&](qint32 old) { return RunStkPos(pos, old); }},
-                     runs, &posRun);
+    const bool posOk = BenchCaseRun(
+        work,
+        {"stock position, all products", kStkPosTable, DirectStkPosSql(), posRead, posValues,
+         [&](qint32 old) { return RunStkPos(pos, old); }, kClosingStockNote},
+        runs, &posRun);
     const bool posMoves =
         FollowedRun("stock position, all products,", [&](const core::RowProgress& progress) {
             StkPosOptions followed = pos;
@@ -397,7 +409,8 @@ inline bool BenchStockReports(const QString& work, int runs) {
          tblRead, values,
          [&](qint32 old) {
              return RunMovItems({MovingKind::Fast, from, to, 0, RateBasis::LastPurchase}, old);
-         }},
+         },
+         kMovedStockNote},
         runs, nullptr);
     const bool nonOk = BenchCaseRun(
         work,
@@ -405,7 +418,8 @@ inline bool BenchStockReports(const QString& work, int runs) {
          values,
          [&](qint32 old) {
              return RunMovItems({MovingKind::NonMoving, from, to, 0, RateBasis::LastPurchase}, old);
-         }},
+         },
+         kMovedStockNote},
         runs, nullptr);
 
     auto movingRun = [&](MovingKind kind) {
