@@ -172,8 +172,10 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Two figures alike to the paisa (and to a hundredth of a unit of stock):
+// a share of the figure would let a large balance hide a rupee.
 bool sameFigure(double a, double b) {
-    return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
+    return std::fabs(a - b) < 0.005;
 }
 
 void printHeading() {

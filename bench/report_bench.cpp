@@ -899,7 +899,10 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
         same = false;
     }
     return bench::Judge("custom VAT computation", v, same,
-                        QStringLiteral("direct: one statement grouped along the date index")) &&
+                        QStringLiteral("direct: one statement grouped along the date index, as "
+                                       "the program's; the program steps its rows through the "
+                                       "database's own statement, the direct through a Qt query "
+                                       "that copies each value it reads")) &&
            moves;
 }
 
