@@ -8,7 +8,9 @@
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --calls sets the number of random ids and dates per engine (300);
 // --small builds a small year, for a quick run of the program itself;
-// --only runs the measurements whose names match the pattern.
+// --only runs the measurements whose names match the pattern. Every
+// product's stock at the year's end is also compared, untimed, with one
+// grouped statement; the kinds counted are the bench's own.
 // The exit status is 0 when every figure agrees and every engine, the
 // valuation included, stays within twice its direct query.
 
