@@ -6,6 +6,9 @@
 // bench/verdict.h tells), and the program exits with status 1 at or above.
 //
 //   first_start_bench [RUNS]   (5 starts)
+//
+// It knows no damage: --damage, or any other argument that is not a count of
+// starts, is refused with exit status 2.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "app/wiring.h"
+#include "bench/bench_setup.h"
 #include "bench/verdict.h"
 #include "login/SubMainOrvane24.h"
 #include "platform/files.h"
@@ -41,12 +45,29 @@ int oneStart(int argc, char** argv) {
     std::_Exit(0);
 }
 
+// The count of starts, the one argument taken; exits with status 2 on any
+// other, --damage among them.
+int startsAsked(const QStringList& args) {
+    int runs = 5;
+    for (int i = 1; i < args.size(); ++i) {
+        if (TakeDamageOption(args, &i, {})) continue;
+        bool number = false;
+        runs = args[i].toInt(&number);
+        if (!number || runs < 1) {
+            std::fprintf(stderr, "unknown argument \"%s\"; the benchmark takes [RUNS]\n",
+                         qPrintable(args[i]));
+            std::exit(2);
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--one") == 0) return oneStart(argc, argv);
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = startsAsked(app.arguments());
     int start = 0;
     bench::Side starts;
     starts.timed = [&start] {

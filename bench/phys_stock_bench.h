@@ -17,11 +17,11 @@
 
 #include "bench/bench_setup.h"
 #include "bench/row_changes.h"
+#include "bench/stated_stock_kinds.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/company_options.h"
 #include "core/context.h"
-#include "core/stock_engine.h"
 #include "platform/db.h"
 #include "platform/vb_format.h"
 #include "stock/adjustments/FrmPhysStk.h"
@@ -77,7 +77,8 @@ inline QHash<qint32, std::pair<QVariant, double>> DirectFigures(
             "union all Select PrdId, 0, Qty from PhysStk where NewId = ? and OldId = ? and "
             "DocId = 198 and DocDate >= ? and DocDate < ?"
             ") group by PrdId")
-            .arg(core::SqlIdList(core::kStkRecDocIds), core::SqlIdList(core::kStkIssDocIds));
+            .arg(bench::KindList(bench::kStatedReceiptKinds),
+                 bench::KindList(bench::kStatedIssueKinds));
     const QString dayAfter = platform::vb::StoredDate(date.addDays(1));
     QHash<qint32, std::pair<QVariant, double>> figures;
     QSqlQuery q;
@@ -121,7 +122,8 @@ inline QList<QVariantList> ExpectedShowRows(const QDate& date) {
             "k.PrdId = p.PrdId and k.n = 1 left join book b on b.PrdId = p.PrdId left join "
             "benchshow.UnitMst u on u.UnitId = k.UnitId and k.UnitId > 0 where p.NewId = :n "
             "order by p.PrdId")
-            .arg(core::SqlIdList(core::kStkRecDocIds), core::SqlIdList(core::kStkIssDocIds))
+            .arg(bench::KindList(bench::kStatedReceiptKinds),
+                 bench::KindList(bench::kStatedIssueKinds))
             .replace(
                 QLatin1String(":after"),
                 QLatin1Char('\'') + platform::vb::StoredDate(date.addDays(1)) + QLatin1Char('\''))
@@ -302,7 +304,7 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
         day = std::max<qint64>(
             0, year.yearStart.daysTo(QDate::fromString(taken.value(0).toString(), Qt::ISODate)));
     // The program's save takes the next date, the bare rows the same one.
-    const bool saves = bench::JudgeSaveRows(
+    const bool saves = bench::JudgeEverySaveRows(
         QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
             .arg(year.lastPrdId - year.firstPrdId + 1),
         saveRuns,

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QMap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "bench/verdict.h"
 #include "platform/db.h"
@@ -37,6 +39,14 @@ struct TableChanges {
 };
 
 using RunChanges = QMap<QString, TableChanges>;
+
+// Where each recorded row stands: its file's connection and rowid, by table
+// and by the row's text in TableChanges::rows.
+struct RowPlace {
+    QString cn;
+    qint64 rowid = 0;
+};
+using RowPlaces = QMap<QString, QMap<QString, RowPlace>>;
 
 class ChangeLog {
   public:
@@ -91,8 +101,9 @@ class ChangeLog {
         return at;
     }
 
-    // The rows changed after the marks, by table, as they stand now.
-    RunChanges changes(const QMap<QString, qint64>& after) const {
+    // The rows changed after the marks, by table, as they stand now (and,
+    // when asked, where each stands).
+    RunChanges changes(const QMap<QString, qint64>& after, RowPlaces* places = nullptr) const {
         RunChanges by;
         for (const QString& cn : connections_) {
             struct Touched {
@@ -110,11 +121,8 @@ class ChangeLog {
                 if (q.value(1).toString() == QLatin1String("D")) t.removed = q.value(3).toString();
             }
             for (auto table = touched.cbegin(); table != touched.cend(); ++table) {
-                const QString read =
-                    QStringLiteral("SELECT %1 FROM main.\"%2\" WHERE rowid = ?")
-                        .arg(values(cn, table.key(), QString(), kMarked), table.key());
                 QSqlQuery row(platform::db::database(cn));
-                row.prepare(read);
+                row.prepare(rowRead(cn, table.key()));
                 TableChanges& t = by[table.key()];
                 t.columns = columnsOf(cn, table.key());
                 for (auto it = table->cbegin(); it != table->cend(); ++it) {
@@ -127,7 +135,10 @@ class ChangeLog {
                     } else if (!added) {
                         ++t.deleted;
                         t.rows << QStringLiteral("D|") + it->removed;
+                    } else {
+                        continue;
                     }
+                    if (places) (*places)[table.key()].insert(t.rows.last(), {cn, it.key()});
                 }
             }
         }
@@ -157,6 +168,23 @@ class ChangeLog {
         return true;
     }
 
+    const QStringList& connections() const { return connections_; }
+
+    // The statement that reads a table's row by its rowid as a row of
+    // TableChanges.
+    static QString rowRead(const QString& cn, const QString& table) {
+        return QStringLiteral("SELECT %1 FROM main.\"%2\" WHERE rowid = ?")
+            .arg(values(cn, table, QString(), kMarked), table);
+    }
+
+    static QStringList columnsOf(const QString& cn, const QString& table) {
+        QStringList columns;
+        QSqlQuery q(platform::db::database(cn));
+        if (q.exec(QStringLiteral("PRAGMA main.table_info(\"%1\")").arg(table)))
+            while (q.next()) columns << QLatin1Char('"') + q.value(1).toString() + QLatin1Char('"');
+        return columns;
+    }
+
   private:
     static bool fail(const QSqlQuery& q) {
         std::fprintf(stderr, "recording the rows failed: %s (%s)\n",
@@ -172,14 +200,6 @@ class ChangeLog {
                 "'sqlite%' AND sql NOT LIKE '%WITHOUT ROWID%'")))
             while (q.next()) names << q.value(0).toString();
         return names;
-    }
-
-    static QStringList columnsOf(const QString& cn, const QString& table) {
-        QStringList columns;
-        QSqlQuery q(platform::db::database(cn));
-        if (q.exec(QStringLiteral("PRAGMA main.table_info(\"%1\")").arg(table)))
-            while (q.next()) columns << QLatin1Char('"') + q.value(1).toString() + QLatin1Char('"');
-        return columns;
     }
 
     // Values joined for SQL (a VALUES list) or apart by kValueMark (a row
@@ -234,14 +254,14 @@ class ChangeLog {
 
 // A side run once, untimed, the changes of its step recorded; then all it
 // changed, what comes before the step too, is undone.
-inline bool RecordedRun(const Side& side, RunChanges* changes) {
+inline bool RecordedRun(const Side& side, RunChanges* changes, RowPlaces* places = nullptr) {
     ChangeLog log;
     if (!log.watch()) return false;
     const bool before = !side.before || side.before();
     const QMap<QString, qint64> marks = log.marks();
     const bool ran = before && side.step();
     const bool unwatched = log.unwatch();
-    *changes = log.changes(marks);
+    *changes = log.changes(marks, places);
     return ran && unwatched && (!side.after || side.after()) && log.undo();
 }
 
@@ -258,6 +278,10 @@ struct RowCheck {
     // The bare rows' columns copied from the first save's rows that do not
     // hold what the benchmark states (bench/model_rows.h).
     QStringList unstated;
+    // The timed runs of the save whose rows differ from the bare side's
+    // (EveryRunChecked), and how many timed runs were compared.
+    QStringList timed;
+    int timedCompared = 0;
 };
 
 inline RowCheck CheckRows(const Side& program, const Side& bare,
@@ -355,7 +379,8 @@ inline QString DifferingChanges(const RowCheck& check) {
 inline bool JudgeRows(const QString& name, const Verdict& v, const RowCheck& check,
                       const QString& note, const QStringList& order) {
     const QString differ = DifferingChanges(check);
-    const bool same = !v.failed && check.ran && differ.isEmpty() && check.unstated.isEmpty();
+    const bool same = !v.failed && check.ran && differ.isEmpty() && check.unstated.isEmpty() &&
+                      check.timed.isEmpty();
     QStringList unlike;
     if (!check.ran) unlike << QStringLiteral("the rows could not be recorded");
     if (check.ran && !differ.isEmpty())
@@ -365,10 +390,15 @@ inline bool JudgeRows(const QString& name, const Verdict& v, const RowCheck& che
     if (!check.unstated.isEmpty())
         unlike << QStringLiteral("columns copied from the first save not as stated: ") +
                       check.unstated.join(QStringLiteral("; "));
+    unlike << check.timed;
     const bool holds = Judge(name, v, same, note, unlike.join(QStringLiteral("\n  ")));
-    std::printf("  rows of a run (+ added, ~ changed, - removed), compared %s: %s\n",
+    std::printf("  rows of a run (+ added, ~ changed, - removed), compared %s: %s%s\n",
                 check.compared == Compared::ByValue ? "value for value" : "by count",
-                qPrintable(ChangesText(check.program, order)));
+                qPrintable(ChangesText(check.program, order)),
+                check.timedCompared > 0
+                    ? qPrintable(QStringLiteral("; each of the %1 timed runs compared too")
+                                     .arg(check.timedCompared))
+                    : "");
     std::fflush(stdout);
     return holds;
 }
@@ -379,6 +409,157 @@ inline bool JudgeSaveRows(const QString& name, int runs, const Side& save, const
                           Compared compared = Compared::ByValue) {
     const RowCheck check = CheckRows(save, bare, compared);
     return JudgeRows(name, Measure(runs, save, bare, limit), check, note, order);
+}
+
+// Every timed run of a save held against its bare rows, outside the timed
+// span: before each run the bare side runs once from the same rows,
+// recorded and undone; after it, the rows the save left where the bare side
+// wrote (the same rowids), and any row it added to one of `tables` or to a
+// table the bare side wrote past where that table ended, are compared with
+// the bare side's. A fault that shows only on a later save (a stale cache, a
+// statement reused with an old value) then fails the save's line, naming the
+// run and the figure. What the save does before each run comes first, so
+// that the bare side runs from the rows the save will find. The temporary triggers that record the
+// bare run are dropped before the timed run; the save's statements are prepared again on its first
+// step after them, as after any change of the schema.
+class EveryRunChecked {
+  public:
+    EveryRunChecked(const Side& save, const Side& bare, const QStringList& tables,
+                    Compared compared)
+        : state_(std::make_shared<State>()) {
+        state_->save = save;
+        state_->bare = bare;
+        state_->tables = tables;
+        state_->compared = compared;
+    }
+
+    // The save as a measure's side, each run compared.
+    Side side() const {
+        Side checked = state_->save;
+        const std::shared_ptr<State> state = state_;
+        checked.before = [state] { return state->stateBare() && state->markEnds(); };
+        checked.after = [state] {
+            return (!state->save.after || state->save.after()) && state->compare();
+        };
+        return checked;
+    }
+
+    // Into the check of the save's line: each run whose rows differ.
+    void report(RowCheck* check) const {
+        check->timed = state_->differing;
+        check->timedCompared = state_->runs;
+    }
+
+  private:
+    struct State {
+        Side save, bare;
+        QStringList tables;
+        Compared compared = Compared::ByValue;
+        RunChanges stated;
+        RowPlaces places;
+        QMap<QString, RowPlace> ends;  // each table's last rowid before the run
+        QStringList differing;
+        int runs = 0, differingRuns = 0;
+        static constexpr int kShownRuns = 3;
+
+        bool stateBare() {
+            stated.clear();
+            places.clear();
+            return (!save.before || save.before()) && RecordedRun(bare, &stated, &places);
+        }
+
+        bool markEnds() {
+            ends.clear();
+            QStringList all = tables + stated.keys();
+            all.removeDuplicates();
+            const ChangeLog log;
+            for (const QString& table : all)
+                for (const QString& cn : log.connections()) {
+                    QSqlQuery q(platform::db::database(cn));
+                    if (q.exec(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM main.\"%1\"")
+                                   .arg(table)) &&
+                        q.next()) {
+                        ends.insert(table, {cn, q.value(0).toLongLong()});
+                        break;
+                    }
+                }
+            return true;
+        }
+
+        // The rows standing where the bare side wrote, and those added past
+        // each table's end that it did not write.
+        RunChanges standing() const {
+            RunChanges now;
+            for (auto e = ends.cbegin(); e != ends.cend(); ++e) {
+                const QString& table = e.key();
+                const TableChanges& s = stated.value(table);
+                TableChanges& t = now[table];
+                t.columns = s.columns.isEmpty() ? ChangeLog::columnsOf(e->cn, table) : s.columns;
+                QSqlQuery row(platform::db::database(e->cn));
+                row.prepare(ChangeLog::rowRead(e->cn, table));
+                QSet<qint64> placed;
+                for (auto p = places.value(table).cbegin(); p != places.value(table).cend(); ++p) {
+                    placed.insert(p->rowid);
+                    row.addBindValue(p->rowid);
+                    const bool stands = row.exec() && row.next();
+                    if (!stands && p.key().startsWith(QLatin1String("D|"))) {
+                        ++t.deleted;
+                        t.rows << p.key();
+                    } else if (stands) {
+                        (p->rowid > e->rowid ? t.inserted : t.updated)++;
+                        t.rows << row.value(0).toString();
+                    }
+                }
+                QSqlQuery added(platform::db::database(e->cn));
+                if (added.exec(QStringLiteral("SELECT rowid FROM main.\"%1\" WHERE rowid > %2")
+                                   .arg(table)
+                                   .arg(e->rowid)))
+                    while (added.next()) {
+                        const qint64 rowid = added.value(0).toLongLong();
+                        if (placed.contains(rowid)) continue;
+                        row.addBindValue(rowid);
+                        if (row.exec() && row.next()) {
+                            ++t.inserted;
+                            t.rows << row.value(0).toString();
+                        }
+                    }
+                t.rows.sort();
+            }
+            return now;
+        }
+
+        bool compare() {
+            ++runs;
+            RowCheck check;
+            check.compared = compared;
+            check.program = standing();
+            check.bare = stated;
+            const QString differ = DifferingChanges(check);
+            if (differ.isEmpty()) return true;
+            if (++differingRuns <= kShownRuns)
+                differing << QStringLiteral("timed run %1: rows differ by table%2: %3")
+                                 .arg(runs)
+                                 .arg(QLatin1String(compared == Compared::ByValue ? " and value"
+                                                                                  : ""),
+                                      differ);
+            else if (differingRuns == kShownRuns + 1)
+                differing << QStringLiteral("and later timed runs");
+            return true;
+        }
+    };
+    std::shared_ptr<State> state_;
+};
+
+// A save measured beside its bare rows, every timed run's rows compared with
+// the bare side's (EveryRunChecked), and judged with the rows each writes.
+inline bool JudgeEverySaveRows(const QString& name, int runs, const Side& save, const Side& bare,
+                               Limit limit, const QString& note, const QStringList& order,
+                               Compared compared = Compared::ByValue) {
+    RowCheck check = CheckRows(save, bare, compared);
+    const EveryRunChecked every(save, bare, order, compared);
+    const Verdict v = Measure(runs, every.side(), bare, limit);
+    every.report(&check);
+    return JudgeRows(name, v, check, note, order);
 }
 
 }  // namespace bench

@@ -133,7 +133,7 @@ bool benchExcessSave(const BuiltYear& year, int runs) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
         return out.saved;
     }};
-    return bench::JudgeSaveRows(
+    return bench::JudgeEverySaveRows(
         QStringLiteral("%1-line excess of stock save (SaveStkAdj)").arg(kLines), runs, save,
         bench::WrittenBare(
             "bare rows", [&] { return bareRows(doc, request.header, year); }, "bare rows"),
@@ -177,6 +177,25 @@ bool openingCodesBlank(const stock::opening::OpStkSettings& settings) {
 int rateMethod(const QString& cell) {
     const QString method = cell.trimmed().toUpper();
     return method == QLatin1String("MU") ? 1 : method == QLatin1String("DOMRP") ? 2 : 0;
+}
+
+// The text a line's rate methods are stored as, as the bench states it:
+// empty when both method cells are empty; else for the sale method and then
+// the wholesale one, its digit ("1" for "MU", mark-up on the rate; "2" for
+// "DOMRP", discount off the MRP; else a blank) and its percentage cell as
+// shown, right-aligned in 5 characters (a longer one cut to its first 5).
+QString statedRateMethods(const stock::opening::OpStkLine& l) {
+    using namespace stock::opening;
+    if (l.cell(kSaleMethod).isEmpty() && l.cell(kWSMethod).isEmpty()) return QString();
+    const auto method = [](const QString& cell, const QString& percent) {
+        const QString m = cell.trimmed().toUpper();
+        const QChar digit = m == QLatin1String("MU")      ? u'1'
+                            : m == QLatin1String("DOMRP") ? u'2'
+                                                          : u' ';
+        return digit + percent.left(5).rightJustified(5, u' ');
+    };
+    return method(l.cell(kSaleMethod), l.cell(kSalePct)) +
+           method(l.cell(kWSMethod), l.cell(kWSPct));
 }
 
 // The general rate of each line's product on the year's first day, bare:
@@ -262,10 +281,10 @@ db::Result bareOpeningWrites(const stock::opening::OpStkDocument& doc,
         "PackDate = ?, ExpDate = ?, "
         "RefId = 1, PrdExt3 = '', PrdExt5 = '' where OpStkId = ?",
         doc, [&](const OpStkLine& l) -> QVariantList {
-            return {l.num(kSr),        l.num(kPrdId),      l.num(kQty),     l.num(kUnitId),
-                    l.num(kRate),      l.num(kTaxId),      l.num(kTaxRate), l.num(kTaxAmt),
-                    QString(20, u' '), RateMethodsText(l), l.num(kMRP),     l.num(kSaleRate),
-                    l.cell(kRemark),   l.num(kWSQty),      l.num(kWSRate),  noMonth,
+            return {l.num(kSr),        l.num(kPrdId),        l.num(kQty),     l.num(kUnitId),
+                    l.num(kRate),      l.num(kTaxId),        l.num(kTaxRate), l.num(kTaxAmt),
+                    QString(20, u' '), statedRateMethods(l), l.num(kMRP),     l.num(kSaleRate),
+                    l.cell(kRemark),   l.num(kWSQty),        l.num(kWSRate),  noMonth,
                     noMonth,           l.num(kKey)};
         });
     if (r)
@@ -398,14 +417,18 @@ bool judgeOpeningSave(int runs) {
     const bench::Side program{[&] { return save() && damageOpeningCode(); }};
     const bench::Side bare = bench::WrittenBare(
         "bare writes", [&] { return bareOpeningWrites(doc, settings); }, "bare writes");
+    const QStringList tables{"OpStk", "CDMst", "PrtyWRate"};
     bench::RowCheck check = bench::CheckRows(program, bare);
     check.unstated = notKept;
+    const bench::EveryRunChecked every(program, bare, tables, bench::Compared::ByValue);
+    const bench::Verdict v = bench::Measure(runs, every.side(), bare, bench::Within(kWithin));
+    every.report(&check);
     return bench::JudgeRows(
-        QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()),
-        bench::Measure(runs, program, bare, bench::Within(kWithin)), check,
+        QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()), v,
+        check,
         QStringLiteral("the year's code style gives the lines no retail code; each line keeps "
                        "its serial"),
-        {"OpStk", "CDMst", "PrtyWRate"});
+        tables);
 }
 
 // The opening save measured under no code style, the style the bare writes
@@ -576,8 +599,42 @@ QList<QueriedLine> carriedLines(const stock::opening::NextYear& next) {
     return lines;
 }
 
+// The first line the carry wrote that is not the statement's, with each
+// figure that differs ("code 0001234: Qty 13 / 12", the carry's first);
+// empty when they are the same.
+QString firstLineApart(const QList<QueriedLine>& written, const QList<QueriedLine>& stated) {
+    for (qsizetype i = 0; i < std::max(written.size(), stated.size()); ++i) {
+        if (i >= written.size())
+            return QStringLiteral("code %1 stated, not carried").arg(stated[i].code);
+        if (i >= stated.size())
+            return QStringLiteral("code %1 carried, not stated").arg(written[i].code);
+        const QueriedLine& w = written[i];
+        const QueriedLine& s = stated[i];
+        if (w == s) continue;
+        if (w.code != s.code)
+            return QStringLiteral("line %1: code %2 / %3").arg(i + 1).arg(w.code, s.code);
+        QStringList figures;
+        const auto apart = [&](const char* name, const QVariant& a, const QVariant& b) {
+            if (a != b)
+                figures << QStringLiteral("%1 %2 / %3")
+                               .arg(QLatin1String(name), a.toString(), b.toString());
+        };
+        apart("PrdId", w.prdId, s.prdId);
+        apart("UnitId", w.unitId, s.unitId);
+        apart("Qty3", w.qty3, s.qty3);
+        apart("Qty", w.qty, s.qty);
+        apart("Rate", w.rate, s.rate);
+        apart("MRPRate", w.mrpRate, s.mrpRate);
+        apart("SalesRate", w.saleRate, s.saleRate);
+        return QStringLiteral("code %1: %2").arg(w.code, figures.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
 // The carry into the next year beside the grouped query with its rows
-// written bare; false when over the limit, a step failed or the lines
+// written bare; the lines of every carry, the timed ones too, held against
+// the lines of the bench's statement (read once, untimed: the carry leaves
+// the year as it was). False when over the limit, a step failed or the lines
 // differ.
 bool benchCarry(const BuiltYear& year, int runs) {
     using namespace stock::opening;
@@ -587,12 +644,30 @@ bool benchCarry(const BuiltYear& year, int runs) {
         return false;
     }
     const NextYear& next = nextYear.next;
-    int carried = 0;
+    QList<QueriedLine> stated;
+    if (const db::Result read = queryCarryLines(year, &stated); !read) {
+        std::fprintf(stderr, "the carry's statement failed: %s\n",
+                     qPrintable(read.error().description));
+        return false;
+    }
+    int carried = 0, carries = 0;
+    QString apart;
+    const auto compared = [&] {
+        ++carries;
+        const QString differ = firstLineApart(carriedLines(next), stated);
+        if (apart.isEmpty() && !differ.isEmpty())
+            apart = QStringLiteral("carry %1 wrote lines the bench's statement does not give: %2")
+                        .arg(carries)
+                        .arg(differ);
+        return true;
+    };
     const bench::Side carry{[&] {
         const db::Result r = CarryStkNxtYr(year.newId, year.oldId, next, &carried);
         if (!r) std::fprintf(stderr, "carry failed: %s\n", qPrintable(r.error().description));
         return r.ok();
     }};
+    bench::Side checkedCarry = carry;
+    checkedCarry.after = compared;
     QList<QueriedLine> queried;
     const bench::Side bare = bench::WrittenBare(
         "bare carry",
@@ -603,18 +678,18 @@ bool benchCarry(const BuiltYear& year, int runs) {
             return r;
         },
         "grouped query and bare rows");
-    // The carry once, the lines it wrote kept; then both timed in turns.
+    // The carry once, untimed, then both timed in turns.
     const bool carriedOnce = carry.step();
     damageCarriedLines(next);
-    const QList<QueriedLine> written = carriedLines(next);
-    const bench::Verdict v = bench::Measure(runs, carry, bare, bench::Within(kCarryWithin));
-    const bool same = carriedOnce && written == queried;
-    if (!same)
-        std::printf("  the carry wrote %lld lines, the bench's statement gives %lld: they differ\n",
-                    static_cast<long long>(written.size()), static_cast<long long>(queried.size()));
+    compared();
+    const bench::Verdict v = bench::Measure(runs, checkedCarry, bare, bench::Within(kCarryWithin));
     return bench::Judge(
         QStringLiteral("carry of %1 codes into the next year (CarryStkNxtYr)").arg(carried), v,
-        same, QStringLiteral("checked against the bench's own statement of the balances"));
+        carriedOnce && apart.isEmpty(),
+        QStringLiteral("the lines of each of the %1 carries checked against the bench's own "
+                       "statement of the balances")
+            .arg(carries),
+        apart);
 }
 
 // Every opening-stock rate set to one that no source gives, so that each run
@@ -783,7 +858,7 @@ bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
     bare.before = reset;
     // The rates each side writes are compared row by row: the program's
     // against those of the bench's own statement.
-    return bench::JudgeSaveRows(
+    return bench::JudgeEverySaveRows(
         "opening rate update (UpOpStkRate, last revised purchase rate)", runs, update, bare,
         bench::Within(kCarryWithin),
         QStringLiteral("each row's rate checked against the bench's own statement; the "
@@ -1021,7 +1096,7 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
                          qPrintable(out.failure.error().description));
         return out.saved;
     }};
-    const bool holds = bench::JudgeSaveRows(
+    const bool holds = bench::JudgeEverySaveRows(
         QStringLiteral("%1-line conversion save (SaveConv, both documents, style 3 codes, party "
                        "rates)")
             .arg(kLines),

@@ -2,26 +2,28 @@
 // opening to its first new voucher (its three account lists, the newest
 // prefix and the next number), and a 20-line receipt from customers saved
 // through the save function (each customer line through the bill-wise
-// adjustment, the dialog's choice scripted on its rows: each line settles its party's
-// oldest item) beside the same rows (header, lines and adjustments)
-// written bare in one transaction; a 20-line journal voucher (a party
-// header through the bill-wise step, lines on expense and party accounts)
-// saved beside the same rows written bare; and the renumbering of the
-// year's sales invoices (counter cash bills and credit invoices with their
-// posting and stock headers) beside the same updates written bare in one
-// transaction.
+// adjustment, the dialog's choice scripted on its rows: the amount spread
+// over its party's open items, the oldest first) beside the same rows
+// (header, lines, adjustments and what stays on account) written bare in
+// one transaction; a 20-line journal voucher (a party header through the
+// bill-wise step, lines on expense and party accounts) saved beside the
+// same rows written bare; and the renumbering of the year's sales invoices
+// (the kinds of type "SALE" in the catalogue, with their posting and stock
+// headers) beside the same updates written bare in one transaction.
 //
-//   voucher_bench [FOLDER] [--runs N] [--small]
+//   voucher_bench [FOLDER] [--runs N] [--small] [--damage save-value-wrong]
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given; keep
 // it outside the source tree). --runs sets how many times each step runs
 // in a round (15); --small builds a small year. A later run on the same
-// folder finds the parties' open items given. Each save and its bare rows run in turns and are
+// folder finds the parties' open items given, some of them settled by the
+// runs before: each bare run settles what the bench states from the items
+// as they stand before it. Each save and its bare rows run in turns and are
 // judged as bench/verdict.h tells, the rows each writes compared value for
-// value. The exit status is 1 when a median is over its limit or a save's
-// rows differ from its bare rows; --damage save-value-wrong shows the
-// comparison failing.
+// value, once untimed and after every timed run of the save. The exit
+// status is 1 when a median is over its limit or a save's rows differ from
+// its bare rows; --damage save-value-wrong shows the comparison failing.
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "accounts/VoucherScreen.h"
@@ -167,17 +170,39 @@ qint64 nextKey(const char* table, const char* key) {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
-// The open item each party's line settles: its oldest.
-QList<qint64> settledItems(const accounts::VoucherDocument& d) {
-    QList<qint64> items;
-    for (const accounts::VoucherLine& l : d.lines) {
-        QSqlQuery q(db::database(db::cnYear));
-        q.prepare(QStringLiteral(
-            "Select AgA1Id from AgA1 where ActId = ? and DocPref = 'BENCH' order by AgA1Id"));
-        q.addBindValue(l.actId);
-        items << (q.exec() && q.next() ? q.value(0).toLongLong() : 0);
-    }
-    return items;
+// What a party's amount settles, as the bench states the adjustment's
+// pre-fill for a new document: the party's items of the other side with an
+// amount pending (their amount less the company's adjustments against
+// them), the oldest date first and on one date the item entered first; each
+// takes what it has pending, or what is left of the amount, until the
+// amount is spent. What is left stays on account as the document's own item.
+struct Settlement {
+    QList<std::pair<qint64, double>> items;  // the item and the amount set against it
+    double onAccount = 0;
+};
+
+double paise(double amount) {
+    return std::round(amount * 100) / 100;
+}
+
+Settlement settlementOf(qint32 party, const char* otherSide, double amount, qint16 newId) {
+    QSqlQuery open(db::database(db::cnYear));
+    open.prepare(QStringLiteral(
+        "Select a.AgA1Id, round(a.DocAmt - (Select total(x.AdjAmt) from AgA2 x where x.AgA1Id = "
+        "a.AgA1Id and x.NewId = ?), 2) as Pending from AgA1 a where a.ActId = ? and a.ActEffect = "
+        "? and a.NewId = ? and Pending > 0 order by a.DocDate, a.AgA1Id"));
+    for (const QVariant& v : QVariantList{newId, party, QLatin1String(otherSide), newId})
+        open.addBindValue(v);
+    Settlement s;
+    double left = paise(amount);
+    if (open.exec())
+        while (left > 0 && open.next()) {
+            const double set = std::min(left, open.value(1).toDouble());
+            s.items.append({open.value(0).toLongLong(), set});
+            left = paise(left - set);
+        }
+    s.onAccount = left;
+    return s;
 }
 
 // An account's group, and whether it keeps its items bill by bill: an
@@ -233,29 +258,82 @@ db::Result bareHeader(const accounts::VoucherDocument& d, const BuiltYear& year,
          d.actId, QLatin1String(headerSide), d.Total(), v->date, core::ctx().intLocId});
 }
 
+// The bill-wise rows of a voucher's parties, bare: each party's adjustments
+// of the items its settlement gives, then its own item with what stays on
+// account, keys read once.
+class BareBillWise {
+  public:
+    BareBillWise(const BuiltYear& year, const accounts::VoucherDocument& d, const BareVoucher& v,
+                 const char* docId)
+        : year_(year), d_(d), v_(v), docId_(QLatin1String(docId)) {
+        adjustment_ = db::prepare(
+            db::cnYear,
+            "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
+            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
+            "(?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
+        own_ = db::prepare(
+            db::cnYear,
+            "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
+            "DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) values (?, ?, "
+            "?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '        ')");
+        aga1_ = nextKey("AgA1", "AgA1Id");
+        aga2_ = nextKey("AgA2", "AgA2Id");
+    }
+
+    db::Result write(qint32 party, qint32 grpId, const char* side, double amount,
+                     const Settlement& s) {
+        db::Result w;
+        for (int i = 0; w && i < s.items.size(); ++i)
+            w = db::exec(adjustment_, {aga2_++, s.items[i].first, year_.newId, year_.oldId, docId_,
+                                       d_.prefix, v_.docNo, v_.date, v_.date, v_.file1, grpId,
+                                       party, QLatin1String(side), amount, s.items[i].second});
+        if (w && s.onAccount > 0)
+            w = db::exec(own_,
+                         {aga1_++, year_.newId, year_.oldId, docId_, d_.prefix, v_.docNo, v_.date,
+                          v_.date, v_.file1, grpId, party, QLatin1String(side), s.onAccount});
+        return w;
+    }
+
+  private:
+    const BuiltYear& year_;
+    const accounts::VoucherDocument& d_;
+    const BareVoucher& v_;
+    QString docId_;
+    QSqlQuery adjustment_, own_;
+    qint64 aga1_ = 0, aga2_ = 0;
+};
+
+// The settlements of a voucher's party lines (empty for a line whose account
+// keeps no items), read from the year as it stands before each bare run.
+QList<Settlement> lineSettlements(const accounts::VoucherDocument& d,
+                                  const QList<LineAccount>& accounts, const char* otherSide,
+                                  const BuiltYear& year) {
+    QList<Settlement> settled;
+    for (int i = 0; i < d.lines.size(); ++i)
+        settled << (accounts[i].keepsItems
+                        ? settlementOf(d.lines[i].actId, otherSide, d.lines[i].amt, year.newId)
+                        : Settlement());
+    return settled;
+}
+
 // The same rows, keys read once, in one transaction: the header, the lines
-// and the adjustment each line makes against its party's oldest item.
+// and each party line's settlement (the receipt credits the party and
+// settles its debit items).
 db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year,
-                       const QList<qint64>& items, const QList<LineAccount>& accounts) {
+                       const QList<Settlement>& settled, const QList<LineAccount>& accounts) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         BareVoucher v;
         db::Result w = bareHeader(d, year, "67", 2, "1", "2", &v);
         qint64 file2 = nextKey("File2", "File2Id");
-        qint64 aga2 = nextKey("AgA2", "AgA2Id");
-        QSqlQuery adjustment = db::prepare(
-            db::cnYear,
-            "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
-            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
-            "(?, ?, ?, ?, 1, 67, ?, ?, ?, ?, ?, ?, ?, '2', ?, ?, '')");
+        BareBillWise billWise(year, d, v, "67");
         for (int i = 0; w && i < d.lines.size(); ++i) {
             const accounts::VoucherLine& l = d.lines[i];
-            const LineAccount& account = accounts[i];
-            w = db::exec(v.line, {file2++, v.file1, account.grpId, l.actId, l.amt, v.date});
-            if (w && account.keepsItems)
-                w = db::exec(adjustment,
-                             {aga2++, items[i], year.newId, year.oldId, d.prefix, v.docNo, v.date,
-                              v.date, v.file1, account.grpId, l.actId, l.amt, l.amt});
+            if (accounts[i].keepsItems)
+                w = billWise.write(l.actId, accounts[i].grpId, "2", l.amt, settled[i]);
         }
+        for (int i = 0; w && i < d.lines.size(); ++i)
+            w = db::exec(v.line, {file2++, v.file1, accounts[i].grpId, d.lines[i].actId,
+                                  d.lines[i].amt, v.date});
         return w;
     });
 }
@@ -279,58 +357,38 @@ accounts::VoucherDocument journal(const BuiltYear& year) {
     return d;
 }
 
-// The journal's rows bare: its header, lines, the header's adjustment of its
-// oldest item and each line party's own item.
-db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year, qint64 item,
+// The journal's rows bare: its header, its lines, the header party's
+// settlement (credited, it settles debit items) and each line party's
+// (debited, it settles credit items).
+db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year,
+                       const Settlement& header, const QList<Settlement>& settled,
                        const QList<LineAccount>& accounts) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         BareVoucher v;
         db::Result w = bareHeader(d, year, "69", 4, "2", "1", &v);
         qint64 file2 = nextKey("File2", "File2Id");
-        qint64 aga1 = nextKey("AgA1", "AgA1Id");
-        if (w)
-            w = db::exec(
-                db::cnYear,
-                "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
-                "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) "
-                "values ((select coalesce(max(AgA2Id), 0) + 1 from AgA2), ?, ?, ?, 1, 69, ?, "
-                "?, ?, ?, ?, ?, ?, '2', ?, ?, '')",
-                {item, year.newId, year.oldId, d.prefix, v.docNo, v.date, v.date, v.file1, d.grpId,
-                 d.actId, d.Total(), d.Total()});
-        QSqlQuery own = db::prepare(
-            db::cnYear,
-            "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
-            "DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) values (?, ?, "
-            "?, 1, 69, ?, ?, ?, ?, ?, ?, ?, '1', ?, '', '        ')");
-        // A line party's oldest credit item with an amount left is settled
-        // by the line; a party with none gets an item of its own.
-        QSqlQuery open = db::prepare(
-            db::cnYear,
-            "Select a.AgA1Id from AgA1 a where a.ActId = ? and a.ActEffect = '2' and a.DocAmt > "
-            "coalesce((Select total(x.AdjAmt) from AgA2 x where x.AgA1Id = a.AgA1Id), 0) order "
-            "by a.AgA1Id limit 1");
-        QSqlQuery settle = db::prepare(
-            db::cnYear,
-            "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
-            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
-            "((select coalesce(max(AgA2Id), 0) + 1 from AgA2), ?, ?, ?, 1, 69, ?, ?, ?, ?, "
-            "?, ?, ?, '1', ?, ?, '')");
-        for (int i = 0; i < d.lines.size(); ++i) {
+        BareBillWise billWise(year, d, v, "69");
+        if (w) w = billWise.write(d.actId, d.grpId, "2", d.Total(), header);
+        for (int i = 0; w && i < d.lines.size(); ++i) {
             const accounts::VoucherLine& l = d.lines[i];
-            const LineAccount& account = accounts[i];
-            if (w) w = db::exec(v.line, {file2++, v.file1, account.grpId, l.actId, l.amt, v.date});
-            if (!w || !account.keepsItems) continue;
-            w = db::exec(open, {l.actId});
-            if (w && open.next())
-                w = db::exec(settle,
-                             {open.value(0), year.newId, year.oldId, d.prefix, v.docNo, v.date,
-                              v.date, v.file1, account.grpId, l.actId, l.amt, l.amt});
-            else if (w)
-                w = db::exec(own, {aga1++, year.newId, year.oldId, d.prefix, v.docNo, v.date,
-                                   v.date, v.file1, account.grpId, l.actId, l.amt});
+            if (accounts[i].keepsItems)
+                w = billWise.write(l.actId, accounts[i].grpId, "1", l.amt, settled[i]);
         }
+        for (int i = 0; w && i < d.lines.size(); ++i)
+            w = db::exec(v.line, {file2++, v.file1, accounts[i].grpId, d.lines[i].actId,
+                                  d.lines[i].amt, v.date});
         return w;
     });
+}
+
+// The kinds the renumbering of the sales invoices takes, read by the bench
+// from the catalogue of document types: those of type "SALE".
+QList<qint16> salesInvoiceKinds() {
+    QList<qint16> kinds;
+    QSqlQuery q(db::database(db::cnDef));
+    if (q.exec(QStringLiteral("Select DocId from DocIdDef where DocType = 'SALE' order by DocId")))
+        while (q.next()) kinds << qint16(q.value(0).toInt());
+    return kinds;
 }
 
 // The sales invoices' kinds and their renumbering from 1 in date order
@@ -401,37 +459,51 @@ int main(int argc, char** argv) {
 
     if (!giveOpenItems(year)) return 2;
     const accounts::VoucherDocument doc = receipt(year);
-    const QList<qint64> items = settledItems(doc);
     const QList<LineAccount> receiptAccounts = lineAccounts(doc);
     const QStringList voucherTables{"File1", "File2", "AgA1", "AgA2"};
-    const bool receiptOk = bench::JudgeSaveRows(
+    // Each bare run is handed the settlements the bench states from the
+    // items as they stand before it: earlier runs, of this benchmark or of
+    // one before it on the folder, have settled some.
+    QList<Settlement> receiptSettled;
+    bench::Side bareReceiptSide = bench::WrittenBare(
+        "bare rows", [&] { return bareReceipt(doc, year, receiptSettled, receiptAccounts); });
+    bareReceiptSide.before = [&] {
+        receiptSettled = lineSettlements(doc, receiptAccounts, "1", year);
+        return true;
+    };
+    const bool receiptOk = bench::JudgeEverySaveRows(
         QStringLiteral("%1-line receipt save").arg(kLines), options.runs,
-        savedBy(accounts::ReceiptProfile(), doc),
-        bench::WrittenBare("bare rows",
-                           [&] { return bareReceipt(doc, year, items, receiptAccounts); }),
-        bench::Within(kWithin),
-        QStringLiteral("the save also reads the parties, their open items and its keys, which "
-                       "the bare rows are handed; its time is the database's"),
+        savedBy(accounts::ReceiptProfile(), doc), bareReceiptSide, bench::Within(kWithin),
+        QStringLiteral("the save also reads the parties, their open items and its keys; the "
+                       "bare rows are handed the items each line settles"),
         voucherTables, bench::Compared::ByValue);
 
     const accounts::VoucherDocument jv = journal(year);
-    const qint64 headerItem = items.value(0);
     const QList<LineAccount> journalAccounts = lineAccounts(jv);
-    const bool journalOk = bench::JudgeSaveRows(
+    Settlement headerSettled;
+    QList<Settlement> journalSettled;
+    bench::Side bareJournalSide = bench::WrittenBare("bare journal", [&] {
+        return bareJournal(jv, year, headerSettled, journalSettled, journalAccounts);
+    });
+    bareJournalSide.before = [&] {
+        headerSettled = settlementOf(jv.actId, "1", jv.Total(), year.newId);
+        journalSettled = lineSettlements(jv, journalAccounts, "2", year);
+        return true;
+    };
+    const bool journalOk = bench::JudgeEverySaveRows(
         QStringLiteral("%1-line journal voucher save").arg(kLines), options.runs,
-        savedBy(accounts::JournalProfile(), jv),
-        bench::WrittenBare("bare journal",
-                           [&] { return bareJournal(jv, year, headerItem, journalAccounts); }),
-        bench::Within(kWithin),
+        savedBy(accounts::JournalProfile(), jv), bareJournalSide, bench::Within(kWithin),
         QStringLiteral("the save also reads the parties, the header party's open items and "
-                       "its keys, which the bare rows are handed"),
+                       "its keys; the bare rows are handed the items each party settles"),
         voucherTables, bench::Compared::ByValue);
 
     accounts::RenumberRequest sales;
     sales.documents = true;
     if (!accounts::GroupKinds(accounts::DocumentGroups().value(0).codes, &sales.kinds)) return 2;
+    const QList<qint16> salesKinds = salesInvoiceKinds();
+    if (salesKinds.isEmpty()) return 2;
     const int runs = std::min(options.runs, kRenumberRuns);
-    const bool renumberOk = bench::JudgeSaveRows(
+    const bool renumberOk = bench::JudgeEverySaveRows(
         "renumbering of the sales invoices", runs, {[&] {
             const accounts::RenumberOutcome out = accounts::Renumber(sales);
             if (!out.ok())
@@ -439,7 +511,7 @@ int main(int argc, char** argv) {
                              qPrintable(out.result.error().description));
             return out.ok();
         }},
-        bench::WrittenBare("bare updates", [&] { return bareRenumbering(sales.kinds, year); }),
+        bench::WrittenBare("bare updates", [&] { return bareRenumbering(salesKinds, year); }),
         bench::Within(kWithin), {}, {"SP", "SF1", "File1"}, bench::Compared::ByValue);
     return windowOk && paymentOk && receiptOk && journalOk && renumberOk ? 0 : 1;
 }
