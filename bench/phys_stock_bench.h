@@ -17,7 +17,7 @@
 
 #include "bench/bench_setup.h"
 #include "bench/row_changes.h"
-#include "bench/stated_stock_kinds.h"
+#include "bench/stated_kinds.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/company_options.h"
@@ -77,8 +77,7 @@ inline QHash<qint32, std::pair<QVariant, double>> DirectFigures(
             "union all Select PrdId, 0, Qty from PhysStk where NewId = ? and OldId = ? and "
             "DocId = 198 and DocDate >= ? and DocDate < ?"
             ") group by PrdId")
-            .arg(bench::KindList(bench::kStatedReceiptKinds),
-                 bench::KindList(bench::kStatedIssueKinds));
+            .arg(QLatin1String(stated_kinds::kReceiving), QLatin1String(stated_kinds::kIssuing));
     const QString dayAfter = platform::vb::StoredDate(date.addDays(1));
     QHash<qint32, std::pair<QVariant, double>> figures;
     QSqlQuery q;
@@ -122,8 +121,7 @@ inline QList<QVariantList> ExpectedShowRows(const QDate& date) {
             "k.PrdId = p.PrdId and k.n = 1 left join book b on b.PrdId = p.PrdId left join "
             "benchshow.UnitMst u on u.UnitId = k.UnitId and k.UnitId > 0 where p.NewId = :n "
             "order by p.PrdId")
-            .arg(bench::KindList(bench::kStatedReceiptKinds),
-                 bench::KindList(bench::kStatedIssueKinds))
+            .arg(QLatin1String(stated_kinds::kReceiving), QLatin1String(stated_kinds::kIssuing))
             .replace(
                 QLatin1String(":after"),
                 QLatin1Char('\'') + platform::vb::StoredDate(date.addDays(1)) + QLatin1Char('\''))
