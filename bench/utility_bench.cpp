@@ -64,7 +64,10 @@ QByteArray fingerprint() {
         const char* cn;
         const char* sql;
     } reads[] = {
-        {db::cnCD, "Select CDId, RetlCode, DocId from CDMst order by CDId"},
+        // By code: the rebuild takes out a code row the damage spaced and
+        // registers it again under a new id, which id depending on the rows
+        // the run before left.
+        {db::cnCD, "Select RetlCode, DocId from CDMst order by RetlCode, DocId"},
         {db::cnYear, "Select SPDetId, RetlCode, DRemark, DRemark1 from SPDet order by SPDetId"},
         {db::cnYear, "Select SPId, LocId from SP order by SPId"},
         {db::cnYear, "Select SF2Id, PrdGrpId, PrdGrpMnId from SF2 order by SF2Id"},
@@ -157,10 +160,11 @@ int main(int argc, char** argv) {
     // Each side once on damaged rows, the rows they leave compared; then
     // both timed in turns, the rows each timed update leaves compared with
     // the bare rows again, untimed.
+    const bool updatedOnce = damage() && update.step();
+    const QByteArray updated = fingerprint();
     const bool bareOnce = damage() && plain.step();
     const QByteArray bareRows = fingerprint();
-    const bool updatedOnce = damage() && update.step();
-    bool same = updatedOnce && bareOnce && !bareRows.isEmpty() && bareRows == fingerprint();
+    bool same = updatedOnce && bareOnce && !bareRows.isEmpty() && bareRows == updated;
     int timed = 0;
     update.after = [&] {
         ++timed;
