@@ -3,6 +3,7 @@
 // with its credit days and balance, and the salesman by code or name. A
 // refused entry keeps the focus in its box.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -15,11 +16,13 @@
 #include "core/context.h"
 #include "core/due_days.h"
 #include "core/name_checks.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/typed_boxes.h"
 #include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/focus_frame.h"
 #include "platform/ui/tags.h"
 #include "sales/bill_display.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -56,6 +59,14 @@ void holdFocus(QWidget* box) {
     QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
+// The keyboard taken from the box by another window (the box another
+// check of the window asked, a window the menus opened): the user has not
+// left the box, which is checked when he does, or by the save.
+bool keyboardAway(QWidget* box) {
+    QWidget* now = QApplication::focusWidget();
+    return now && platform::WorkWindowOf(now) != platform::WorkWindowOf(box);
+}
+
 void infoBox(const QString& tag, const db::DbError& error) {
     MsgBox(tag + QString::number(error.number) + " " + error.description, platform::vbInformation,
            QStringLiteral("Information Message"));
@@ -64,10 +75,17 @@ void infoBox(const QString& tag, const db::DbError& error) {
 }  // namespace
 
 void FrmSalCounterTP::connectParty() {
-    auto validated = [this](QWidget* box, auto handler) {
-        return [this, box, handler] {
-            if (validationSkipped() || !box->isVisible()) return;
-            if (!(this->*handler)()) holdFocus(box);
+    // The salesman's boxes check every leaving; a code or name they refuse
+    // stays to be checked again by the save, the refusal met as a click on
+    // a save button left the box being that save's own.
+    auto validated = [this](QWidget* box, QLineEdit* edit, auto handler) {
+        return [this, box, edit, handler] {
+            if (validationSkipped() || !box->isVisible() || keyboardAway(box)) return;
+            const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdSaveNext, CmdsavePrint});
+            if (core::CheckBoxLeft({edit, box, [this, handler] { return (this->*handler)(); }}))
+                return;
+            if (toSave) core::NoteRefusedOnLeaving(box);
+            holdFocus(box);
         };
     };
     // A box left as it was changes nothing: its check runs only on what the
@@ -91,9 +109,9 @@ void FrmSalCounterTP::connectParty() {
             passPartyCode();
     });
     connect(txtSalCode, &QLineEdit::editingFinished, this,
-            validated(txtSalCode, &FrmSalCounterTP::txtSalCode_Validate));
+            validated(txtSalCode, txtSalCode, &FrmSalCounterTP::txtSalCode_Validate));
     connect(cmbSalMan->lineEdit(), &QLineEdit::editingFinished, this,
-            validated(cmbSalMan, &FrmSalCounterTP::cmbSalMan_Validate));
+            validated(cmbSalMan, cmbSalMan->lineEdit(), &FrmSalCounterTP::cmbSalMan_Validate));
     connect(cmbAct, &QComboBox::activated, this, &FrmSalCounterTP::cmbAct_Validate);
     connect(cmdNewAct, &QPushButton::clicked, this, &FrmSalCounterTP::cmdNewAct_Click);
     gridKeys_.connectGrid(this);
@@ -114,7 +132,9 @@ bool FrmSalCounterTP::checkTyped(QLineEdit* edit, QWidget* box, bool (FrmSalCoun
 bool FrmSalCounterTP::typedPartyTaken() {
     return validationSkipped() ||
            (typedTaken(CmbParty, CmbParty->lineEdit(), [this] { return CmbParty_Validate(); }) &&
-            typedTaken(TxtParty, TxtParty, [this] { return TxtParty_Validate(); }));
+            typedTaken(TxtParty, TxtParty, [this] { return TxtParty_Validate(); }) &&
+            typedTaken(txtSalCode, txtSalCode, [this] { return txtSalCode_Validate(); }) &&
+            typedTaken(cmbSalMan, cmbSalMan->lineEdit(), [this] { return cmbSalMan_Validate(); }));
 }
 
 bool FrmSalCounterTP::CmbParty_Validate() {
