@@ -3,7 +3,6 @@
 // with its credit days and balance, and the salesman by code or name. A
 // refused entry keeps the focus in its box.
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -59,14 +58,6 @@ void holdFocus(QWidget* box) {
     QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
-// The keyboard taken from the box by another window (the box another
-// check of the window asked, a window the menus opened): the user has not
-// left the box, which is checked when he does, or by the save.
-bool keyboardAway(QWidget* box) {
-    QWidget* now = QApplication::focusWidget();
-    return now && platform::WorkWindowOf(now) != platform::WorkWindowOf(box);
-}
-
 void infoBox(const QString& tag, const db::DbError& error) {
     MsgBox(tag + QString::number(error.number) + " " + error.description, platform::vbInformation,
            QStringLiteral("Information Message"));
@@ -80,7 +71,8 @@ void FrmSalCounterTP::connectParty() {
     // a save button left the box being that save's own.
     auto validated = [this](QWidget* box, QLineEdit* edit, auto handler) {
         return [this, box, edit, handler] {
-            if (validationSkipped() || !box->isVisible() || keyboardAway(box)) return;
+            if (validationSkipped() || !box->isVisible() || platform::FocusGoesToOtherWindow(box))
+                return;
             const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdSaveNext, CmdsavePrint});
             if (core::CheckBoxLeft({edit, box, [this, handler] { return (this->*handler)(); }}))
                 return;
