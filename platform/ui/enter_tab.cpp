@@ -599,6 +599,11 @@ bool FocusGoesToFrameOf(const QWidget* control) {
     return next && next != control && next->isAncestorOf(control);
 }
 
+bool FocusGoesToOtherWindow(QWidget* control) {
+    QWidget* next = QApplication::focusWidget();
+    return next && WorkWindowOf(next) != WorkWindowOf(control);
+}
+
 QWidget* WorkWindowOf(QWidget* control) {
     for (QWidget* w = control; w; w = w->parentWidget())
         if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return w;

@@ -10,6 +10,11 @@ namespace platform {
 // Whether the focus that the control is losing goes to a widget around it.
 bool FocusGoesToFrameOf(const QWidget* control);
 
+// Whether the keyboard the control is losing goes to another window (a
+// box its window asked, a window the menus opened): no leaving of the
+// control by the user, whose check waits until he does leave it.
+bool FocusGoesToOtherWindow(QWidget* control);
+
 // The window a control works in: its child window inside the main window,
 // or the window of its own (a dialog, a screen shown alone).
 QWidget* WorkWindowOf(QWidget* control);

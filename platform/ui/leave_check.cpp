@@ -34,7 +34,9 @@ class LeaveCheck : public QObject {
         if (event->type() == QEvent::Hide) stopFollowing();
         if (event->type() != QEvent::FocusOut) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (focusGoesToOtherWindow() || FocusGoesToFrameOf(control_)) return false;
+        // The keyboard gone to another window (a click there, a window opened
+        // by the toolbar or the menus, Ctrl+Tab) never pulls it back from there.
+        if (FocusGoesToOtherWindow(control_) || FocusGoesToFrameOf(control_)) return false;
         if (!QApplication::focusWidget() && !userLeaves(reason)) return false;  // no window
         stopFollowing();
         if (userLeaves(reason)) runCheck(reason);
@@ -42,14 +44,6 @@ class LeaveCheck : public QObject {
     }
 
   private:
-    // The keyboard gone to another window (a click there, a window opened by
-    // the toolbar or the menus, Ctrl+Tab) is no leaving of the control, and
-    // never pulls the keyboard back from that window.
-    bool focusGoesToOtherWindow() const {
-        QWidget* next = QApplication::focusWidget();
-        return next && WorkWindowOf(next) != WorkWindowOf(control_);
-    }
-
     // While the user is in the control, where the keyboard goes is followed:
     // away to another window, it is checked as it comes back to another
     // control of its own window (a click straight into the next box), as

@@ -14,6 +14,7 @@
 #include "core/ui/list_entry_model.h"
 #include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
+#include "platform/ui/focus_frame.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/entry/step_warning.h"
@@ -37,8 +38,11 @@ void warnParty(const db::Result& failure) {
 
 void FrmPurRetl::connectHeaderFields() {
     for (const core::TypedBox& typed : typedBoxes()) {
+        // A box the check asks takes the keyboard from the box: no leaving.
         connect(typed.box, &QLineEdit::editingFinished, typed.field, [this, typed] {
-            if (validationSkipped() || core::CheckLeftTyped(typed, {CmdSave, CmdsavePrint})) return;
+            if (validationSkipped() || platform::FocusGoesToOtherWindow(typed.field) ||
+                core::CheckLeftTyped(typed, {CmdSave, CmdsavePrint}))
+                return;
             // The account master opened for a new party keeps the focus; the
             // name box, focused before it opened, is checked again when left.
             if (!(typed.field == CmbParty && blnPartyAdded)) typed.field->setFocus();

@@ -15,11 +15,13 @@
 #include "core/context.h"
 #include "core/due_days.h"
 #include "core/name_checks.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/typed_boxes.h"
 #include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/focus_frame.h"
 #include "platform/ui/tags.h"
 #include "sales/bill_display.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -64,10 +66,18 @@ void infoBox(const QString& tag, const db::DbError& error) {
 }  // namespace
 
 void FrmSalCounterTP::connectParty() {
-    auto validated = [this](QWidget* box, auto handler) {
-        return [this, box, handler] {
-            if (validationSkipped() || !box->isVisible()) return;
-            if (!(this->*handler)()) holdFocus(box);
+    // The salesman's boxes check every leaving; a code or name they refuse
+    // stays to be checked again by the save, the refusal met as a click on
+    // a save button left the box being that save's own.
+    auto validated = [this](QWidget* box, QLineEdit* edit, auto handler) {
+        return [this, box, edit, handler] {
+            if (validationSkipped() || !box->isVisible() || platform::FocusGoesToOtherWindow(box))
+                return;
+            const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdSaveNext, CmdsavePrint});
+            if (core::CheckBoxLeft({edit, box, [this, handler] { return (this->*handler)(); }}))
+                return;
+            if (toSave) core::NoteRefusedOnLeaving(box);
+            holdFocus(box);
         };
     };
     // A box left as it was changes nothing: its check runs only on what the
@@ -91,9 +101,9 @@ void FrmSalCounterTP::connectParty() {
             passPartyCode();
     });
     connect(txtSalCode, &QLineEdit::editingFinished, this,
-            validated(txtSalCode, &FrmSalCounterTP::txtSalCode_Validate));
+            validated(txtSalCode, txtSalCode, &FrmSalCounterTP::txtSalCode_Validate));
     connect(cmbSalMan->lineEdit(), &QLineEdit::editingFinished, this,
-            validated(cmbSalMan, &FrmSalCounterTP::cmbSalMan_Validate));
+            validated(cmbSalMan, cmbSalMan->lineEdit(), &FrmSalCounterTP::cmbSalMan_Validate));
     connect(cmbAct, &QComboBox::activated, this, &FrmSalCounterTP::cmbAct_Validate);
     connect(cmdNewAct, &QPushButton::clicked, this, &FrmSalCounterTP::cmdNewAct_Click);
     gridKeys_.connectGrid(this);
@@ -114,7 +124,9 @@ bool FrmSalCounterTP::checkTyped(QLineEdit* edit, QWidget* box, bool (FrmSalCoun
 bool FrmSalCounterTP::typedPartyTaken() {
     return validationSkipped() ||
            (typedTaken(CmbParty, CmbParty->lineEdit(), [this] { return CmbParty_Validate(); }) &&
-            typedTaken(TxtParty, TxtParty, [this] { return TxtParty_Validate(); }));
+            typedTaken(TxtParty, TxtParty, [this] { return TxtParty_Validate(); }) &&
+            typedTaken(txtSalCode, txtSalCode, [this] { return txtSalCode_Validate(); }) &&
+            typedTaken(cmbSalMan, cmbSalMan->lineEdit(), [this] { return cmbSalMan_Validate(); }));
 }
 
 bool FrmSalCounterTP::CmbParty_Validate() {

@@ -17,8 +17,18 @@
 #include <QMenuBar>
 #include <functional>
 
+#include "core/context.h"
+#include "core/query_helpers.h"
 #include "login/MDIOrvane24.h"
+#include "platform/db.h"
+#include "platform/ui/flexgrid.h"
+#include "purchase/entry/FrmPurRetl.h"
 #include "road_shop.h"
+#include "sales/bill_document.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/counter/frmPayMode.h"
+#include "support/coded_products.h"
+#include "support/rate_fixture.h"
 #include "window_sweep.h"
 #include "x_input.h"
 
@@ -147,6 +157,166 @@ TEST_F(LeaveBoxes, ThePurchasesPartyAsksOnceWhenLeftForAMenu) {
             Settle();
         },
         QStringLiteral("There is no party with this code."));
+}
+
+// A purchase whose party code no party has, asked to save and to cancel
+// by the mouse as by the keys: a save by either way is refused with the
+// code's own reason; Cancel abandons the purchase and asks nothing.
+class PurchaseWithUnknownParty : public LeaveBoxes {
+  protected:
+    void SetUp() override {
+        LeaveBoxes::SetUp();
+        if (HasFatalFailure()) return;
+        purchase = openByMenu<purchase::FrmPurRetl>("mnuPurch2");
+        ASSERT_NE(purchase, nullptr);
+    }
+
+    // A new purchase with the code typed into its party code, the keyboard
+    // left there.
+    void typeUnknownParty() {
+        if (!purchase->CmdNew->isEnabled()) Click(purchase->CmdCancel);
+        Click(purchase->CmdNew);
+        purchase->TxtParty->setFocus(Qt::OtherFocusReason);
+        Settle();
+        ASSERT_EQ(focusedControl(), purchase->TxtParty) << nameOf(focusedControl());
+        TypeText(QStringLiteral("zz"));
+        Settle();
+        boxes->clear();
+    }
+
+    purchase::FrmPurRetl* purchase = nullptr;
+};
+
+TEST_F(PurchaseWithUnknownParty, EachWayOfSavingGivesTheCodesReasonOnce) {
+    const QStringList reason{QStringLiteral("There is no party with this code.")};
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Alt+S", [] { PressKey(Qt::Key_S, Qt::AltModifier); }},
+        {"a click on Save", [this] { Click(purchase->CmdsavePrint); }},
+        {"F12", [] { PressKey(Qt::Key_F12); }},
+        {"a click on Save & Print Label", [this] { Click(purchase->CmdSave); }},
+    };
+    for (const auto& [how, save] : ways) {
+        SCOPED_TRACE(how);
+        ASSERT_NO_FATAL_FAILURE(typeUnknownParty());
+        save();
+        Settle();
+        EXPECT_EQ(boxes->texts(), reason) << boxes->report();
+        EXPECT_EQ(purchase->TxtParty->text(), QStringLiteral("zz"));
+        EXPECT_EQ(focusedControl(), purchase->TxtParty) << nameOf(focusedControl());
+        EXPECT_TRUE(purchase->CmdCancel->isEnabled()) << "the purchase is no longer open";
+    }
+    boxes->clear();
+}
+
+TEST_F(PurchaseWithUnknownParty, CancelByTheMouseOrAltCAbandonsItAskingNothing) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Alt+C", [] { PressKey(Qt::Key_C, Qt::AltModifier); }},
+        {"a click on Cancel", [this] { Click(purchase->CmdCancel); }},
+    };
+    for (const auto& [how, cancel] : ways) {
+        SCOPED_TRACE(how);
+        ASSERT_NO_FATAL_FAILURE(typeUnknownParty());
+        cancel();
+        Settle();
+        EXPECT_EQ(boxes->texts(), QStringList()) << boxes->report();
+        EXPECT_EQ(purchase->TxtParty->text(), QString());
+        EXPECT_TRUE(purchase->CmdNew->isEnabled()) << "the purchase was not cancelled";
+    }
+}
+
+// A cash bill with a line and a salesman's code no salesman has, left by
+// Tab: one box, and the keyboard and the code stay in the box. Its save by
+// F11 is refused with the code's own reason and writes nothing, also after
+// the box was left for a window a menu item opens and the cashier came
+// back; the code corrected, the bill is stored with the salesman it shows.
+TEST_F(LeaveBoxes, ACashBillIsNotSavedUnderASalesmanCodeNoSalesmanHas) {
+    namespace db = platform::db;
+    const QString noSalesman = QStringLiteral("There is no SalesMan with this code.");
+    const qint32 salesman = testing_support::RateFixture::insertRow(
+        db::cnMst, QStringLiteral("ActMst"), QStringLiteral("ActId"),
+        {{"NewId", core::ctx().intNewId},
+         {"OldId", 0},
+         {"ActName", "RAVI"},
+         {"ActType", ""},
+         {"ActGrpId", 23},
+         {"ActUsrCode1", "S1"},
+         {"ActUsrCode2", 0},
+         {"Mstts", 1},
+         {"LocId", 0}});
+    const auto bills = [] {
+        return core::GetScalar(db::cnYear,
+                               QStringLiteral("Select count(*) from SP where DocId = 135"))
+            .toInt();
+    };
+    auto* bill = openByMenu<sales::counter::FrmSalCounterTP>("mnuSalCntrBill2");
+    ASSERT_NE(bill, nullptr);
+    if (focusedControl() != bill->Fg) clickCell(bill->Fg, 1, sales::colRetlCode);
+    Scan(testing_support::CodeOf(0));
+    ASSERT_EQ(bill->Fg->TextMatrix(1, sales::colRetlCode), testing_support::CodeOf(0));
+    PressKey(Qt::Key_M, Qt::AltModifier);
+    ASSERT_EQ(focusedControl(), bill->txtSalCode) << nameOf(focusedControl());
+    TypeText(QStringLiteral("zz"));
+    boxes->clear();
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(boxes->texts(), QStringList{noSalesman}) << boxes->report();
+    EXPECT_EQ(focusedControl(), bill->txtSalCode) << nameOf(focusedControl());
+    EXPECT_EQ(bill->txtSalCode->text(), QStringLiteral("zz"));
+
+    // A payment dialog, should one open, is paid in full and saved.
+    const auto payInFull = [](QWidget* dialog) {
+        auto* pay = dynamic_cast<sales::counter::frmPayMode*>(dialog);
+        ASSERT_NE(pay, nullptr) << dialog->windowTitle().toStdString();
+        pay->txtCash->setText(pay->txtNetAmount->text());
+        pay->cmdSave->click();
+    };
+    const int before = bills();
+    const auto expectRefusedByF11 = [&] {
+        boxes->clear();
+        boxes->playNextDialog(payInFull);
+        PressKey(Qt::Key_F11);
+        Settle();
+        boxes->playNextDialog(nullptr);
+        EXPECT_EQ(boxes->texts(), QStringList{noSalesman}) << boxes->report();
+        EXPECT_EQ(bills(), before) << "a bill was saved";
+        EXPECT_EQ(focusedControl(), bill->txtSalCode) << nameOf(focusedControl());
+        EXPECT_EQ(bill->txtSalCode->text(), QStringLiteral("zz"));
+    };
+    {
+        SCOPED_TRACE("F11 in the box");
+        expectRefusedByF11();
+    }
+    {
+        SCOPED_TRACE("F11 after a window the menus opened");
+        QMenuBar* bar = window->menuBar();
+        Click(bar, bar->actionGeometry(topMenu(QStringLiteral("Main"))).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* units = window->findChild<QAction*>(QStringLiteral("mnuUnitMst1"));
+        ASSERT_NE(units, nullptr);
+        Click(menu, menu->actionGeometry(units).center());
+        QWidget* other = activeScreen();
+        ASSERT_NE(other, bill);
+        closeScreen(other);
+        ASSERT_EQ(activeScreen(), bill);
+        expectRefusedByF11();
+    }
+    {
+        SCOPED_TRACE("the code corrected");
+        bill->txtSalCode->setFocus(Qt::OtherFocusReason);
+        bill->txtSalCode->selectAll();
+        TypeText(QStringLiteral("S1"));
+        boxes->clear();
+        boxes->playNextDialog(payInFull);
+        PressKey(Qt::Key_F11);
+        Settle();
+        boxes->playNextDialog(nullptr);
+        ASSERT_EQ(bills(), before + 1) << boxes->report();
+        EXPECT_EQ(
+            core::GetScalar(db::cnYear, QStringLiteral("Select SManId from SP where DocId = 135"))
+                .toInt(),
+            salesman);
+    }
+    boxes->clear();
 }
 
 // The cash bill's Delete and Print are disabled on a new bill: their
