@@ -256,6 +256,29 @@ inline bool DamageCopiedColumn() {
                .ok();
 }
 
+// With --damage late-save-value-wrong the fifth save of a measure writes its
+// first line's rate a paisa high, as a fault that shows only on a later save
+// would (a stale cache, a statement kept with an old value): the first save
+// and the recorded run come before it, so that only the check of each timed
+// save (HeldEachRun) sees it. One for each measure.
+inline const QString kLateSaveDamage = QStringLiteral("late-save-value-wrong");
+
+class LateSaveDamage {
+  public:
+    bool spoil() {
+        if (BenchDamage() != kLateSaveDamage || ++saves_ != 5) return true;
+        return platform::db::exec(
+                   platform::db::cnYear,
+                   QStringLiteral("Update SPDet set Rate = round(Rate + 0.01, 2) where SPDetId = "
+                                  "(Select min(SPDetId) from SPDet where SPId = (Select max(SPId) "
+                                  "from SP))"))
+            .ok();
+    }
+
+  private:
+    int saves_ = 0;
+};
+
 // The rows both sides of a save write, each from the same rows (CheckRows),
 // and the columns the bare rows copied from their models in that untimed
 // run held against what the benchmark states.
