@@ -697,6 +697,38 @@ BillModels keptBillModels(const BillRows& rows) {
     return m;
 }
 
+// The walk-in customer's sales of the year: every bill's footer and lines.
+double customerSales() {
+    QSqlQuery q(db::database(db::cnYear));
+    q.prepare(QStringLiteral(
+        "SELECT (SELECT total(RoundUp - DiscVal + STaxVal + AddOthVal - LessOthVal) FROM SP "
+        "WHERE NewId = ? AND OldId = ? AND DocId IN (135, 141) AND CNTId = 9) + (SELECT "
+        "total(D.Rate * D.Qty - D.Disc1Val - D.Disc2Val) FROM SP S JOIN SPDet D ON D.SPId = "
+        "S.SPId WHERE S.NewId = ? AND S.OldId = ? AND S.DocId IN (135, 141) AND S.CNTId = 9)"));
+    for (int i = 0; i < 2; ++i) {
+        q.addBindValue(core::ctx().intNewId);
+        q.addBindValue(core::ctx().intOldId);
+    }
+    return q.exec() && q.next() ? q.value(0).toDouble() : -1;
+}
+
+// The customer category whose threshold is the highest the sales reach;
+// none (0) below every threshold.
+qint32 categoryOf(double sales) {
+    QSqlQuery q(db::database(db::cnCnt));
+    if (!q.exec(QStringLiteral("SELECT CNTCatId, CNTCatAmt FROM CNTCat"))) return -1;
+    qint32 category = 0;
+    double reached = 0;
+    bool any = false;
+    while (q.next())
+        if (q.value(1).toDouble() <= sales && (!any || q.value(1).toDouble() > reached)) {
+            any = true;
+            reached = q.value(1).toDouble();
+            category = q.value(0).toInt();
+        }
+    return category;
+}
+
 // The rows the save writes for the bill, numbered `docNo`, each as wide as
 // the model of its kind.
 bool bareInsert(const sales::BillToSave& b, const BillRows& rows, const BillModels& m,
@@ -774,19 +806,16 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows, const BillMode
                                          "WHERE TblName = ?")
                               .arg(QLatin1String(c.key), QLatin1String(c.table)),
                           {QLatin1String(c.name)});
-    // The customer's category row takes the customer's sales of the year:
-    // every bill's footer and lines.
-    if (ok && rows.points)
-        ok = db::exec(
-            db::cnYear,
-            QStringLiteral(
-                "UPDATE CNTCatCur SET CNTSalAmt = (SELECT total(RoundUp - DiscVal + STaxVal + "
-                "AddOthVal - LessOthVal) FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN "
-                "(135, 141) AND CNTId = 9) + (SELECT total(D.Rate * D.Qty - D.Disc1Val - "
-                "D.Disc2Val) FROM SP S JOIN SPDet D ON D.SPId = S.SPId WHERE S.NewId = ? AND "
-                "S.OldId = ? AND S.DocId IN (135, 141) AND S.CNTId = 9) WHERE CNTId = 9"),
-            {core::ctx().intNewId, core::ctx().intOldId, core::ctx().intNewId,
-             core::ctx().intOldId});
+    // The customer's category row takes the customer's sales of the year
+    // (every bill's footer and lines) and the category of the highest
+    // threshold those sales reach.
+    if (ok && rows.points) {
+        const double sales = customerSales();
+        ok = db::exec(db::cnYear,
+                      QStringLiteral("UPDATE CNTCatCur SET CNTSalAmt = ?, CNTCatId = ? WHERE "
+                                     "CNTId = 9"),
+                      {sales, categoryOf(sales)});
+    }
     if (!ok || !transaction.commit()) return false;
     if (!rows.points) return true;
     return db::inTransaction(db::cnCnt, [&] {

@@ -114,14 +114,6 @@ inline QList<ModelRow> LastRowsOf(const QString& cn, const QString& table, int c
 // named must hold its empty value (see ModelRow::empty).
 using StatedColumns = QHash<QString, QVariantHash>;
 
-// Columns whose value comes from the machine or the clock, not from the
-// document: held only for a value present.
-inline bool MachineColumn(const QString& table, const QString& column) {
-    // The counter's bill keeps the time of day it was saved at.
-    static const QHash<QString, QStringList> kMachine{{QStringLiteral("SP"), {"IssTime"}}};
-    return kMachine.value(table).contains(column);
-}
-
 // A value as the rows are printed: NULL, 'text' or a number.
 inline QString ShownValue(const QVariant& v) {
     if (v.isNull()) return QStringLiteral("NULL");

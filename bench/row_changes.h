@@ -9,6 +9,7 @@
 // and updates by their new values, deleted rows by their old ones.
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -553,6 +554,35 @@ inline QString RowsApart(const QStringList& columns, const QStringList& program,
     return parts.join(QStringLiteral("; "));
 }
 
+// Columns whose value comes from the machine or the clock, not from the
+// document: held only for a value present.
+inline bool MachineColumn(const QString& table, const QString& column) {
+    // The counter's bill keeps the time of day it was saved at.
+    static const QHash<QString, QStringList> kMachine{{QStringLiteral("SP"), {"IssTime"}}};
+    return kMachine.value(table).contains(column);
+}
+
+// A table's changed rows as they are compared: a column of the machine or
+// the clock shows only whether it holds a value, so that a save a minute
+// after another writes the same rows.
+inline QStringList ComparedRows(const QString& table, const TableChanges& t) {
+    QList<int> machine;
+    for (int c = 0; c < t.columns.size(); ++c)
+        if (MachineColumn(table, QString(t.columns[c]).remove(QLatin1Char('"')))) machine << c;
+    if (machine.isEmpty()) return t.rows;
+    QStringList rows;
+    for (const QString& row : t.rows) {
+        QStringList values = row.split(kValueMark);
+        for (const int c : machine)
+            if (c < values.size() && values[c] != QLatin1String("NULL") &&
+                values[c] != QLatin1String("''"))
+                values[c] = QStringLiteral("(a value)");
+        rows << values.join(kValueMark);
+    }
+    rows.sort();
+    return rows;
+}
+
 // The tables whose changes differ, each with its counts on both sides and
 // the first row found on one side only beside its like on the other; empty
 // when the same.
@@ -561,7 +591,9 @@ inline QString DifferingChanges(const RowCheck& check) {
     tables.removeDuplicates();
     QStringList differ;
     for (const QString& table : tables) {
-        const TableChanges a = check.program.value(table), b = check.bare.value(table);
+        TableChanges a = check.program.value(table), b = check.bare.value(table);
+        a.rows = ComparedRows(table, a);
+        b.rows = ComparedRows(table, b);
         const bool sameCounts =
             a.inserted == b.inserted && a.updated == b.updated && a.deleted == b.deleted;
         if (check.compared == Compared::ByCount ? sameCounts : TableDigest(a) == TableDigest(b))
