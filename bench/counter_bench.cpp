@@ -32,7 +32,7 @@
 // save of the same 100 lines under its own rules stays within 3 times too,
 // and so does the purchase with MRP screen's. Every line typed by code must
 // show its code's product, and every save write the rows its bare side does,
-// value for value.
+// value for value, the timed ones as the bills' are held.
 //
 // --damage NAME (unknown-code, bill-posting-lines, footer-recalculated,
 // save-value-wrong, copied-column-wrong, late-save-value-wrong) runs the rows
