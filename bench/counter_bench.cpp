@@ -21,7 +21,9 @@
 // bill the same way. The exit status also needs each median scan under 10 ms,
 // and the 20-line cash bill's save of the counter, of the POS screen, of the
 // MRP screen and of the retail cash bill within 3 times of its rows written
-// bare, both sides writing the same rows, value for value.
+// bare, both sides writing the same rows, value for value: in a run of each
+// side recorded untimed, and in every timed save, whose rows are read back
+// by key after it and held against the bare rows of its own number.
 //
 // The retail purchase screen takes the year's codes as the company's typed
 // codes (style 5) under 10 ms a line, and its save of 100 lines stays within
@@ -30,11 +32,11 @@
 // save of the same 100 lines under its own rules stays within 3 times too,
 // and so does the purchase with MRP screen's. Every line typed by code must
 // show its code's product, and every save write the rows its bare side does,
-// value for value.
+// value for value, the timed ones as the bills' are held.
 //
 // --damage NAME (unknown-code, bill-posting-lines, footer-recalculated,
-// save-value-wrong, copied-column-wrong) runs the rows of one check on a fault it exists to
-// catch, to see it fail.
+// save-value-wrong, copied-column-wrong, late-save-value-wrong) runs the rows
+// of one check on a fault it exists to catch, to see it fail.
 
 #include <QApplication>
 #include <QComboBox>
@@ -105,9 +107,12 @@ constexpr int kSalesmen = 25;
 constexpr int kSalesmanGroup = 23;
 
 // The damages this benchmark runs (see main).
-const QStringList kDamages{QStringLiteral("unknown-code"), QStringLiteral("bill-posting-lines"),
+const QStringList kDamages{QStringLiteral("unknown-code"),
+                           QStringLiteral("bill-posting-lines"),
                            QStringLiteral("footer-recalculated"),
-                           QStringLiteral("save-value-wrong"), bench::kCopiedColumnDamage};
+                           QStringLiteral("save-value-wrong"),
+                           bench::kCopiedColumnDamage,
+                           bench::kLateSaveDamage};
 
 struct Options {
     QString folder;
@@ -692,6 +697,38 @@ BillModels keptBillModels(const BillRows& rows) {
     return m;
 }
 
+// The walk-in customer's sales of the year: every bill's footer and lines.
+double customerSales() {
+    QSqlQuery q(db::database(db::cnYear));
+    q.prepare(QStringLiteral(
+        "SELECT (SELECT total(RoundUp - DiscVal + STaxVal + AddOthVal - LessOthVal) FROM SP "
+        "WHERE NewId = ? AND OldId = ? AND DocId IN (135, 141) AND CNTId = 9) + (SELECT "
+        "total(D.Rate * D.Qty - D.Disc1Val - D.Disc2Val) FROM SP S JOIN SPDet D ON D.SPId = "
+        "S.SPId WHERE S.NewId = ? AND S.OldId = ? AND S.DocId IN (135, 141) AND S.CNTId = 9)"));
+    for (int i = 0; i < 2; ++i) {
+        q.addBindValue(core::ctx().intNewId);
+        q.addBindValue(core::ctx().intOldId);
+    }
+    return q.exec() && q.next() ? q.value(0).toDouble() : -1;
+}
+
+// The customer category whose threshold is the highest the sales reach;
+// none (0) below every threshold.
+qint32 categoryOf(double sales) {
+    QSqlQuery q(db::database(db::cnCnt));
+    if (!q.exec(QStringLiteral("SELECT CNTCatId, CNTCatAmt FROM CNTCat"))) return -1;
+    qint32 category = 0;
+    double reached = 0;
+    bool any = false;
+    while (q.next())
+        if (q.value(1).toDouble() <= sales && (!any || q.value(1).toDouble() > reached)) {
+            any = true;
+            reached = q.value(1).toDouble();
+            category = q.value(0).toInt();
+        }
+    return category;
+}
+
 // The rows the save writes for the bill, numbered `docNo`, each as wide as
 // the model of its kind.
 bool bareInsert(const sales::BillToSave& b, const BillRows& rows, const BillModels& m,
@@ -769,19 +806,16 @@ bool bareInsert(const sales::BillToSave& b, const BillRows& rows, const BillMode
                                          "WHERE TblName = ?")
                               .arg(QLatin1String(c.key), QLatin1String(c.table)),
                           {QLatin1String(c.name)});
-    // The customer's category row takes the customer's sales of the year:
-    // every bill's footer and lines.
-    if (ok && rows.points)
-        ok = db::exec(
-            db::cnYear,
-            QStringLiteral(
-                "UPDATE CNTCatCur SET CNTSalAmt = (SELECT total(RoundUp - DiscVal + STaxVal + "
-                "AddOthVal - LessOthVal) FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN "
-                "(135, 141) AND CNTId = 9) + (SELECT total(D.Rate * D.Qty - D.Disc1Val - "
-                "D.Disc2Val) FROM SP S JOIN SPDet D ON D.SPId = S.SPId WHERE S.NewId = ? AND "
-                "S.OldId = ? AND S.DocId IN (135, 141) AND S.CNTId = 9) WHERE CNTId = 9"),
-            {core::ctx().intNewId, core::ctx().intOldId, core::ctx().intNewId,
-             core::ctx().intOldId});
+    // The customer's category row takes the customer's sales of the year
+    // (every bill's footer and lines) and the category of the highest
+    // threshold those sales reach.
+    if (ok && rows.points) {
+        const double sales = customerSales();
+        ok = db::exec(db::cnYear,
+                      QStringLiteral("UPDATE CNTCatCur SET CNTSalAmt = ?, CNTCatId = ? WHERE "
+                                     "CNTId = 9"),
+                      {sales, categoryOf(sales)});
+    }
     if (!ok || !transaction.commit()) return false;
     if (!rows.points) return true;
     return db::inTransaction(db::cnCnt, [&] {
@@ -809,14 +843,19 @@ bool saveWithinBare(const char* what, const std::function<bool(qint64)>& saveNum
         docNo = NextSeriesNo(135, rows.prefix);
         return true;
     };
-    const auto saved = [&] { return saveNumbered(docNo) && bench::DamageCopiedColumn(); };
+    bench::LateSaveDamage late;
+    const auto saved = [&] {
+        return saveNumbered(docNo) && bench::DamageCopiedColumn() && late.spoil();
+    };
     if (!numbered() || !saved()) return false;
     const BillModels models = keptBillModels(rows);
     const bench::Side save{saved, numbered};
-    const bench::Side bare{[&] { return bareInsert(bill, rows, models, docNo); }, numbered,
-                           "bare rows"};
-    const bench::RowCheck check = bench::CheckModelRows(save, bare, rows.stated);
-    const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kWithin));
+    const auto bareRows = [&] { return bareInsert(bill, rows, models, docNo); };
+    const bench::Side bare{bareRows, numbered, "bare rows"};
+    bench::RowCheck check = bench::CheckModelRows(save, bare, rows.stated);
+    // Each timed save's rows held against the bare rows of its own number.
+    const bench::Verdict v = bench::Measure(runs, bench::HeldEachRun(save, bareRows, &check), bare,
+                                            bench::Within(kWithin));
     if (v.failed) std::fprintf(stderr, "%s: a bill could not be saved\n", what);
     return bench::JudgeRows(what, v, check, rows.text(), kBillTables);
 }
@@ -1516,9 +1555,12 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
         firstProduct -= kSaveLines;
         return supplier();
     };
-    const bench::RowCheck check = bench::CheckModelRows(
+    bench::RowCheck check = bench::CheckModelRows(
         save, checkedBare, bench::Stated(purchaseStated(doc, b, rows), rows.stated));
-    const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kSaveLimit));
+    // Each timed save's rows held against the bare rows of its own supplier
+    // and products.
+    const bench::Verdict v = bench::Measure(runs, bench::HeldEachRun(save, bare.step, &check), bare,
+                                            bench::Within(kSaveLimit));
     const bool typed = footerAsTyped(doc);
     const bool rowsHold = bench::JudgeRows(
         QStringLiteral("%1 save of %2 lines").arg(QLatin1String(what)).arg(kSaveLines), v, check,
@@ -1752,10 +1794,12 @@ int main(int argc, char** argv) {
     // posting line more) the bill saves, "footer-recalculated" the purchase
     // saves, "save-value-wrong" (the first bare line's rate a paisa high)
     // the bill and purchase saves, "copied-column-wrong" (every bill saved
-    // with its sales group wrong) the bill saves.
+    // with its sales group wrong) and "late-save-value-wrong" (a timed save's
+    // first line a paisa dearer) the bill saves.
     const QString& damage = BenchDamage();
     if (damage == QLatin1String("unknown-code")) return judgeLinesByCode(app, year) ? 0 : 1;
-    if (damage == QLatin1String("bill-posting-lines") || damage == bench::kCopiedColumnDamage)
+    if (damage == QLatin1String("bill-posting-lines") || damage == bench::kCopiedColumnDamage ||
+        damage == bench::kLateSaveDamage)
         return bill_save_bench::run(year, options.runs) ? 0 : 1;
     if (damage == QLatin1String("save-value-wrong")) {
         const bool bills = bill_save_bench::run(year, options.runs);

@@ -114,14 +114,6 @@ inline QList<ModelRow> LastRowsOf(const QString& cn, const QString& table, int c
 // named must hold its empty value (see ModelRow::empty).
 using StatedColumns = QHash<QString, QVariantHash>;
 
-// Columns whose value comes from the machine or the clock, not from the
-// document: held only for a value present.
-inline bool MachineColumn(const QString& table, const QString& column) {
-    // The counter's bill keeps the time of day it was saved at.
-    static const QHash<QString, QStringList> kMachine{{QStringLiteral("SP"), {"IssTime"}}};
-    return kMachine.value(table).contains(column);
-}
-
 // A value as the rows are printed: NULL, 'text' or a number.
 inline QString ShownValue(const QVariant& v) {
     if (v.isNull()) return QStringLiteral("NULL");
@@ -255,6 +247,29 @@ inline bool DamageCopiedColumn() {
                                              "(Select max(SPId) from SP)"))
                .ok();
 }
+
+// With --damage late-save-value-wrong the fifth save of a measure writes its
+// first line's rate a paisa high, as a fault that shows only on a later save
+// would (a stale cache, a statement kept with an old value): the first save
+// and the recorded run come before it, so that only the check of each timed
+// save (HeldEachRun) sees it. One for each measure.
+inline const QString kLateSaveDamage = QStringLiteral("late-save-value-wrong");
+
+class LateSaveDamage {
+  public:
+    bool spoil() {
+        if (BenchDamage() != kLateSaveDamage || ++saves_ != 5) return true;
+        return platform::db::exec(
+                   platform::db::cnYear,
+                   QStringLiteral("Update SPDet set Rate = round(Rate + 0.01, 2) where SPDetId = "
+                                  "(Select min(SPDetId) from SPDet where SPId = (Select max(SPId) "
+                                  "from SP))"))
+            .ok();
+    }
+
+  private:
+    int saves_ = 0;
+};
 
 // The rows both sides of a save write, each from the same rows (CheckRows),
 // and the columns the bare rows copied from their models in that untimed

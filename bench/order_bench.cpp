@@ -13,7 +13,11 @@
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --small builds a year of 2,000 products. The exit status is 1 when a
 // figure is over its limit or the return's rows differ, value for value,
-// from its bare rows.
+// from its bare rows: in a run of each side recorded untimed, or in any
+// timed save (its rows read back by key after it). --damage
+// stock-miscounted gives the first product proposed a piece more;
+// --damage late-save-value-wrong gives a timed return's first line a paisa
+// more.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "bench/bench_setup.h"
+#include "bench/model_rows.h"
 #include "bench/row_changes.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
@@ -185,12 +190,13 @@ bool timeReturnSave(const BuiltYear& year, int runs) {
     core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
     const Accounts accounts = DefineBenchTaxAccounts(year, 12, 11, 8);
     const PurDocSaveRequest request = returnRequest(year);
+    bench::LateSaveDamage late;
     const bench::Side save{[&] {
         const PurDocSaveOutcome out = SavePurDoc(request);
         if (!out.result)
             std::fprintf(stderr, "save failed (%s): %s\n", qPrintable(out.failedStep),
                          qPrintable(out.result.error().description));
-        return out.result.ok();
+        return out.result.ok() && late.spoil();
     }};
     const bench::Side bare{[&] {
                                const db::Result r = bareReturn(request, accounts);
@@ -201,10 +207,10 @@ bool timeReturnSave(const BuiltYear& year, int runs) {
                            },
                            {},
                            "bare rows"};
+    // Each timed save's rows are held against the bare rows of its own number.
     return bench::JudgeSaveRows(QStringLiteral("%1-line purchase return save").arg(kLines), runs,
                                 save, bare, bench::Within(kWithin), {},
-                                {"SP", "SF1", "SPDet", "SF2", "File1", "File2", "MdlsDefM"},
-                                bench::Compared::ByValue);
+                                {"SP", "SF1", "SPDet", "SF2", "File1", "File2", "MdlsDefM"});
 }
 
 // The products at or below their minimum level by the grouped query's stocks.
@@ -323,7 +329,8 @@ bool timeGroupGeneration(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(app.arguments(), {QStringLiteral("stock-miscounted")});
+    BenchOptions options = ParseBenchOptions(
+        app.arguments(), {QStringLiteral("stock-miscounted"), bench::kLateSaveDamage});
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};

@@ -302,7 +302,7 @@ inline bool Run(const testing_support::BuiltYear& year, int runs) {
         day = std::max<qint64>(
             0, year.yearStart.daysTo(QDate::fromString(taken.value(0).toString(), Qt::ISODate)));
     // The program's save takes the next date, the bare rows the same one.
-    const bool saves = bench::JudgeEverySaveRows(
+    const bool saves = bench::JudgeSaveRows(
         QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
             .arg(year.lastPrdId - year.firstPrdId + 1),
         saveRuns,

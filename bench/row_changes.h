@@ -6,11 +6,13 @@
 // side's run (and the bare side's after it), so that both take the same
 // keys and any difference is one of the rows themselves. A table's changes
 // are compared as a whole: each changed row with all its values, new rows
-// and updates by their new values, deleted rows by their old ones.
+// and updates by their new values, deleted rows by their old ones. Every
+// timed run of the save is held against its bare rows too, after it and
+// with no trigger in its span: its rows read back by key (HeldEachRun).
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QMap>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +20,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "bench/verdict.h"
@@ -36,26 +39,72 @@ struct TableChanges {
     int inserted = 0, updated = 0, deleted = 0;
     QStringList rows;
     QStringList columns;
+    // The file of the table, and the rowids of the rows the run changed or
+    // removed rather than added (watched in the timed runs: RowsByKey).
+    QString cn;
+    QList<qint64> kept;
 };
 
 using RunChanges = QMap<QString, TableChanges>;
 
-// Where each recorded row stands: its file's connection and rowid, by table
-// and by the row's text in TableChanges::rows.
-struct RowPlace {
-    QString cn;
-    qint64 rowid = 0;
-};
-using RowPlaces = QMap<QString, QMap<QString, RowPlace>>;
+namespace detail {
+
+// The files open to the program, each by its connection.
+inline QStringList OpenFiles() {
+    namespace db = platform::db;
+    QStringList open;
+    for (const char* cn : {db::cnSys, db::cnDef, db::cnMst, db::cnYear, db::cnSet, db::cnSec,
+                           db::cnCnt, db::cnWork, db::cnFrmt, db::cnCD, db::cnChg})
+        if (db::isOpen(QLatin1String(cn))) open << QLatin1String(cn);
+    return open;
+}
+
+inline bool Failed(const QSqlQuery& q) {
+    std::fprintf(stderr, "recording the rows failed: %s (%s)\n", qPrintable(q.lastError().text()),
+                 qPrintable(q.lastQuery().left(200)));
+    return false;
+}
+
+// The tables of a file that have rowids.
+inline QStringList TablesOf(const QString& cn) {
+    QStringList names;
+    QSqlQuery q(platform::db::database(cn));
+    if (q.exec(QStringLiteral(
+            "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+            "'sqlite%' AND sql NOT LIKE '%WITHOUT ROWID%'")))
+        while (q.next()) names << q.value(0).toString();
+    return names;
+}
+
+inline QStringList ColumnsOf(const QString& cn, const QString& table) {
+    QStringList columns;
+    QSqlQuery q(platform::db::database(cn));
+    if (q.exec(QStringLiteral("PRAGMA main.table_info(\"%1\")").arg(table)))
+        while (q.next()) columns << QLatin1Char('"') + q.value(1).toString() + QLatin1Char('"');
+    return columns;
+}
+
+// Values joined for SQL (a VALUES list) or apart by kValueMark (a row
+// of TableChanges).
+inline constexpr const char* kCommas = " || ',' || ";
+inline constexpr const char* kMarked = " || char(31) || ";
+
+// A row's values as one text, "quote(c1) || ',' || ...", of the row
+// named (NEW, OLD) or of the table read.
+inline QString ValuesOf(const QString& cn, const QString& table, const QString& row,
+                        const char* joined = kCommas) {
+    QStringList parts;
+    for (const QString& c : ColumnsOf(cn, table))
+        parts << (row.isEmpty() ? QStringLiteral("quote(%1)").arg(c)
+                                : QStringLiteral("quote(%1.%2)").arg(row, c));
+    return parts.join(QLatin1String(joined));
+}
+
+}  // namespace detail
 
 class ChangeLog {
   public:
-    ChangeLog() {
-        namespace db = platform::db;
-        for (const char* cn : {db::cnSys, db::cnDef, db::cnMst, db::cnYear, db::cnSet, db::cnSec,
-                               db::cnCnt, db::cnWork, db::cnFrmt, db::cnCD, db::cnChg})
-            if (db::isOpen(QLatin1String(cn))) connections_ << QLatin1String(cn);
-    }
+    ChangeLog() : connections_(detail::OpenFiles()) {}
 
     // Starts recording every change of every file's tables.
     bool watch() {
@@ -65,10 +114,10 @@ class ChangeLog {
                     "CREATE TEMP TABLE IF NOT EXISTS bench_log (seq INTEGER PRIMARY KEY, tbl "
                     "TEXT, op TEXT, rid INTEGER, entry TEXT, undo TEXT)")) ||
                 !q.exec(QStringLiteral("DELETE FROM temp.bench_log")))
-                return fail(q);
-            for (const QString& table : tables(cn))
+                return detail::Failed(q);
+            for (const QString& table : detail::TablesOf(cn))
                 for (const QString& sql : triggers(cn, table))
-                    if (!q.exec(sql)) return fail(q);
+                    if (!q.exec(sql)) return detail::Failed(q);
         }
         return true;
     }
@@ -81,10 +130,11 @@ class ChangeLog {
             if (!q.exec(QStringLiteral(
                     "SELECT name FROM temp.sqlite_master WHERE type = 'trigger' AND name LIKE "
                     "'bench\\_%' ESCAPE '\\'")))
-                return fail(q);
+                return detail::Failed(q);
             while (q.next()) names << q.value(0).toString();
             for (const QString& name : names)
-                if (!q.exec(QStringLiteral("DROP TRIGGER temp.\"%1\"").arg(name))) return fail(q);
+                if (!q.exec(QStringLiteral("DROP TRIGGER temp.\"%1\"").arg(name)))
+                    return detail::Failed(q);
         }
         return true;
     }
@@ -101,9 +151,8 @@ class ChangeLog {
         return at;
     }
 
-    // The rows changed after the marks, by table, as they stand now (and,
-    // when asked, where each stands).
-    RunChanges changes(const QMap<QString, qint64>& after, RowPlaces* places = nullptr) const {
+    // The rows changed after the marks, by table, as they stand now.
+    RunChanges changes(const QMap<QString, qint64>& after) const {
         RunChanges by;
         for (const QString& cn : connections_) {
             struct Touched {
@@ -121,24 +170,27 @@ class ChangeLog {
                 if (q.value(1).toString() == QLatin1String("D")) t.removed = q.value(3).toString();
             }
             for (auto table = touched.cbegin(); table != touched.cend(); ++table) {
+                const QString read =
+                    QStringLiteral("SELECT %1 FROM main.\"%2\" WHERE rowid = ?")
+                        .arg(detail::ValuesOf(cn, table.key(), QString(), detail::kMarked),
+                             table.key());
                 QSqlQuery row(platform::db::database(cn));
-                row.prepare(rowRead(cn, table.key()));
+                row.prepare(read);
                 TableChanges& t = by[table.key()];
-                t.columns = columnsOf(cn, table.key());
+                t.columns = detail::ColumnsOf(cn, table.key());
+                t.cn = cn;
                 for (auto it = table->cbegin(); it != table->cend(); ++it) {
                     row.addBindValue(it.key());
                     const bool stands = row.exec() && row.next();
                     const bool added = it->firstOp == QLatin1String("I");
+                    if (!added) t.kept << it.key();
                     if (stands) {
                         (added ? t.inserted : t.updated)++;
                         t.rows << row.value(0).toString();
                     } else if (!added) {
                         ++t.deleted;
                         t.rows << QStringLiteral("D|") + it->removed;
-                    } else {
-                        continue;
                     }
-                    if (places) (*places)[table.key()].insert(t.rows.last(), {cn, it.key()});
                 }
             }
         }
@@ -152,7 +204,7 @@ class ChangeLog {
             QSqlQuery q(platform::db::database(cn));
             QStringList undo;
             if (!q.exec(QStringLiteral("SELECT undo FROM temp.bench_log ORDER BY seq DESC")))
-                return fail(q);
+                return detail::Failed(q);
             while (q.next()) undo << q.value(0).toString();
             if (undo.isEmpty()) continue;
             QSqlDatabase files = platform::db::database(cn);
@@ -160,7 +212,7 @@ class ChangeLog {
             for (const QString& sql : undo)
                 if (!q.exec(sql)) {
                     files.rollback();
-                    return fail(q);
+                    return detail::Failed(q);
                 }
             if (!files.commit() || !q.exec(QStringLiteral("DELETE FROM temp.bench_log")))
                 return false;
@@ -168,60 +220,11 @@ class ChangeLog {
         return true;
     }
 
-    const QStringList& connections() const { return connections_; }
-
-    // The statement that reads a table's row by its rowid as a row of
-    // TableChanges.
-    static QString rowRead(const QString& cn, const QString& table) {
-        return QStringLiteral("SELECT %1 FROM main.\"%2\" WHERE rowid = ?")
-            .arg(values(cn, table, QString(), kMarked), table);
-    }
-
-    static QStringList columnsOf(const QString& cn, const QString& table) {
-        QStringList columns;
-        QSqlQuery q(platform::db::database(cn));
-        if (q.exec(QStringLiteral("PRAGMA main.table_info(\"%1\")").arg(table)))
-            while (q.next()) columns << QLatin1Char('"') + q.value(1).toString() + QLatin1Char('"');
-        return columns;
-    }
-
   private:
-    static bool fail(const QSqlQuery& q) {
-        std::fprintf(stderr, "recording the rows failed: %s (%s)\n",
-                     qPrintable(q.lastError().text()), qPrintable(q.lastQuery().left(200)));
-        return false;
-    }
-
-    static QStringList tables(const QString& cn) {
-        QStringList names;
-        QSqlQuery q(platform::db::database(cn));
-        if (q.exec(QStringLiteral(
-                "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                "'sqlite%' AND sql NOT LIKE '%WITHOUT ROWID%'")))
-            while (q.next()) names << q.value(0).toString();
-        return names;
-    }
-
-    // Values joined for SQL (a VALUES list) or apart by kValueMark (a row
-    // of TableChanges).
-    static constexpr const char* kCommas = " || ',' || ";
-    static constexpr const char* kMarked = " || char(31) || ";
-
-    // A row's values as one text, "quote(c1) || ',' || ...", of the row
-    // named (NEW, OLD) or of the table read.
-    static QString values(const QString& cn, const QString& table, const QString& row,
-                          const char* joined = kCommas) {
-        QStringList parts;
-        for (const QString& c : columnsOf(cn, table))
-            parts << (row.isEmpty() ? QStringLiteral("quote(%1)").arg(c)
-                                    : QStringLiteral("quote(%1.%2)").arg(row, c));
-        return parts.join(QLatin1String(joined));
-    }
-
     // The three triggers of a table: the row changed, and the statement
     // that undoes the change.
     static QStringList triggers(const QString& cn, const QString& table) {
-        const QStringList columns = columnsOf(cn, table);
+        const QStringList columns = detail::ColumnsOf(cn, table);
         if (columns.isEmpty()) return {};
         QStringList sets;
         for (const QString& c : columns)
@@ -232,8 +235,9 @@ class ChangeLog {
                                  "BEGIN INSERT INTO bench_log (tbl, op, rid, entry, undo) "
                                  "VALUES ('%5', ")
                                  .arg(quoted);
-        const QString old = values(cn, table, QStringLiteral("OLD"));
-        const QString oldMarked = values(cn, table, QStringLiteral("OLD"), kMarked);
+        const QString old = detail::ValuesOf(cn, table, QStringLiteral("OLD"));
+        const QString oldMarked =
+            detail::ValuesOf(cn, table, QStringLiteral("OLD"), detail::kMarked);
         return {
             head.arg(QLatin1String("i"), QLatin1String("INSERT"), table, quoted) +
                 QStringLiteral("'I', NEW.rowid, NULL, 'DELETE FROM main.\"%1\" WHERE rowid = ' "
@@ -252,16 +256,220 @@ class ChangeLog {
     QStringList connections_;
 };
 
+// The rows of every file a run is to be watched for beyond those it adds:
+// by file and table, the rowids of the rows a recorded run of the same step
+// changed or removed (a counter, a customer's category row).
+using WatchedRows = QMap<QString, QMap<QString, QList<qint64>>>;
+
+// The rows a run adds, changes and removes, read back by key after it rather
+// than recorded by triggers as it runs, so that a timed run is measured as it
+// runs. Before the run each table's last rowid is noted and the watched rows
+// are kept as they stand; after it, the rows past the marks are the rows it
+// added, and a watched row that no longer stands as kept is one it changed or
+// removed (a change to a row not watched is not seen). Each watched row is
+// read as it stands, changed or not, so that a row one run changed is shown
+// beside the same row of another run that left it. The changes read are
+// in the form of ChangeLog's, for DifferingChanges. The run can be undone and
+// then written again, so that another run can take the same keys between.
+class RowsByKey {
+  public:
+    explicit RowsByKey(const WatchedRows& watched) : watched_(watched) {
+        for (const QString& cn : detail::OpenFiles())
+            for (const QString& table : detail::TablesOf(cn)) {
+                const QStringList columns = detail::ColumnsOf(cn, table);
+                if (!columns.isEmpty()) tables_[cn].insert(table, columns);
+            }
+    }
+
+    // Notes each table's last rowid and how the watched rows stand.
+    bool mark() {
+        added_.clear();
+        after_.clear();
+        return lastRowids(&marks_) && readWatched(&before_);
+    }
+
+    // The rows the run added past the marks and the watched rows it changed
+    // or removed, kept for undo() and redo().
+    bool read(RunChanges* changes) {
+        changes->clear();
+        QMap<QString, QMap<QString, qint64>> last;
+        if (!lastRowids(&last) || !readWatched(&after_)) return false;
+        for (auto file = last.cbegin(); file != last.cend(); ++file)
+            for (auto table = file->cbegin(); table != file->cend(); ++table) {
+                const qint64 mark = marks_.value(file.key()).value(table.key());
+                if (table.value() <= mark) continue;
+                QSqlQuery q(platform::db::database(file.key()));
+                if (!q.exec(QStringLiteral("SELECT rowid, %1 FROM main.\"%2\" WHERE rowid > %3 "
+                                           "ORDER BY rowid")
+                                .arg(marked(file.key(), table.key()), table.key())
+                                .arg(mark)))
+                    return detail::Failed(q);
+                TableChanges& t = changeOf(changes, file.key(), table.key());
+                while (q.next()) {
+                    added_[file.key()][table.key()].insert(q.value(0).toLongLong(),
+                                                           q.value(1).toString());
+                    ++t.inserted;
+                    t.rows << q.value(1).toString();
+                }
+            }
+        for (auto file = watched_.cbegin(); file != watched_.cend(); ++file)
+            for (auto table = file->cbegin(); table != file->cend(); ++table) {
+                const QMap<qint64, QString> was = before_.value(file.key()).value(table.key());
+                const QMap<qint64, QString> is = after_.value(file.key()).value(table.key());
+                for (const qint64 rowid : table.value()) {
+                    const bool stood = was.contains(rowid), stands = is.contains(rowid);
+                    if (!stood && !stands) continue;
+                    TableChanges& t = changeOf(changes, file.key(), table.key());
+                    if (!stands) {
+                        ++t.deleted;
+                        t.rows << QStringLiteral("D|") + was.value(rowid);
+                        continue;
+                    }
+                    if (!stood)
+                        ++t.inserted;
+                    else if (was.value(rowid) != is.value(rowid))
+                        ++t.updated;
+                    t.rows << is.value(rowid);
+                }
+            }
+        for (TableChanges& t : *changes) t.rows.sort();
+        return true;
+    }
+
+    // Puts back what stood at the marks: the rows added removed, the
+    // watched rows as they were.
+    bool undo() { return rewrite(before_, after_, true); }
+
+    // Writes the run's rows again, as read.
+    bool redo() { return rewrite(after_, before_, false); }
+
+  private:
+    using RowsOfTables = QMap<QString, QMap<QString, QMap<qint64, QString>>>;
+
+    QString marked(const QString& cn, const QString& table) const {
+        QStringList parts;
+        for (const QString& c : tables_.value(cn).value(table))
+            parts << QStringLiteral("quote(%1)").arg(c);
+        return parts.join(QLatin1String(detail::kMarked));
+    }
+
+    TableChanges& changeOf(RunChanges* changes, const QString& cn, const QString& table) const {
+        TableChanges& t = (*changes)[table];
+        t.cn = cn;
+        t.columns = tables_.value(cn).value(table);
+        return t;
+    }
+
+    // Every table's last rowid, a statement of a few hundred of them at a
+    // time for each file.
+    bool lastRowids(QMap<QString, QMap<QString, qint64>>* last) const {
+        last->clear();
+        for (auto file = tables_.cbegin(); file != tables_.cend(); ++file) {
+            const QStringList names = file->keys();
+            for (qsizetype from = 0; from < names.size(); from += 500) {
+                QStringList parts;
+                for (const QString& table : names.mid(from, 500))
+                    parts << QStringLiteral("(SELECT coalesce(max(rowid), 0) FROM main.\"%1\")")
+                                 .arg(table);
+                QSqlQuery q(platform::db::database(file.key()));
+                if (!q.exec(QStringLiteral("SELECT ") + parts.join(QLatin1Char(','))) || !q.next())
+                    return detail::Failed(q);
+                for (int i = 0; i < parts.size(); ++i)
+                    (*last)[file.key()].insert(names[from + i], q.value(i).toLongLong());
+            }
+        }
+        return true;
+    }
+
+    bool readWatched(RowsOfTables* rows) const {
+        rows->clear();
+        for (auto file = watched_.cbegin(); file != watched_.cend(); ++file)
+            for (auto table = file->cbegin(); table != file->cend(); ++table) {
+                QSqlQuery q(platform::db::database(file.key()));
+                if (!q.prepare(QStringLiteral("SELECT %1 FROM main.\"%2\" WHERE rowid = ?")
+                                   .arg(marked(file.key(), table.key()), table.key())))
+                    return detail::Failed(q);
+                for (const qint64 rowid : table.value()) {
+                    q.addBindValue(rowid);
+                    if (!q.exec()) return detail::Failed(q);
+                    if (q.next())
+                        (*rows)[file.key()][table.key()].insert(rowid, q.value(0).toString());
+                }
+            }
+        return true;
+    }
+
+    // Writes the watched rows as `to` holds them where `from` differs, and
+    // removes the rows added (`undoing`) or writes them again.
+    bool rewrite(const RowsOfTables& to, const RowsOfTables& from, bool undoing) {
+        for (const QString& cn : tables_.keys()) {
+            QStringList sql;
+            const auto added = added_.value(cn);
+            for (auto table = added.cbegin(); table != added.cend(); ++table) {
+                if (undoing)
+                    sql << QStringLiteral("DELETE FROM main.\"%1\" WHERE rowid > %2")
+                               .arg(table.key())
+                               .arg(marks_.value(cn).value(table.key()));
+                else
+                    for (auto row = table->cbegin(); row != table->cend(); ++row)
+                        sql << insertion(cn, table.key(), row.key(), row.value());
+            }
+            const auto watched = watched_.value(cn);
+            for (auto table = watched.cbegin(); table != watched.cend(); ++table)
+                for (const qint64 rowid : table.value()) {
+                    const auto was = from.value(cn).value(table.key());
+                    const auto is = to.value(cn).value(table.key());
+                    if (was.contains(rowid) == is.contains(rowid) &&
+                        was.value(rowid) == is.value(rowid))
+                        continue;
+                    sql << removal(table.key(), rowid);
+                    if (is.contains(rowid))
+                        sql << insertion(cn, table.key(), rowid, is.value(rowid));
+                }
+            if (sql.isEmpty()) continue;
+            QSqlDatabase file = platform::db::database(cn);
+            QSqlQuery q(file);
+            if (!file.transaction()) return false;
+            for (const QString& statement : sql)
+                if (!q.exec(statement)) {
+                    file.rollback();
+                    return detail::Failed(q);
+                }
+            if (!file.commit()) return false;
+        }
+        return true;
+    }
+
+    static QString removal(const QString& table, qint64 rowid) {
+        return QStringLiteral("DELETE FROM main.\"%1\" WHERE rowid = %2").arg(table).arg(rowid);
+    }
+
+    QString insertion(const QString& cn, const QString& table, qint64 rowid,
+                      const QString& values) const {
+        return QStringLiteral("INSERT INTO main.\"%1\" (rowid, %2) VALUES (%3, %4)")
+            .arg(table, tables_.value(cn).value(table).join(QLatin1Char(',')))
+            .arg(rowid)
+            .arg(QString(values).replace(kValueMark, QLatin1Char(',')));
+    }
+
+    WatchedRows watched_;
+    QMap<QString, QMap<QString, QStringList>> tables_;  // each file's tables and their columns
+    QMap<QString, QMap<QString, qint64>> marks_;
+    RowsOfTables before_, after_;
+    // The rows the run added, by file, table and rowid.
+    RowsOfTables added_;
+};
+
 // A side run once, untimed, the changes of its step recorded; then all it
 // changed, what comes before the step too, is undone.
-inline bool RecordedRun(const Side& side, RunChanges* changes, RowPlaces* places = nullptr) {
+inline bool RecordedRun(const Side& side, RunChanges* changes) {
     ChangeLog log;
     if (!log.watch()) return false;
     const bool before = !side.before || side.before();
     const QMap<QString, qint64> marks = log.marks();
     const bool ran = before && side.step();
     const bool unwatched = log.unwatch();
-    *changes = log.changes(marks, places);
+    *changes = log.changes(marks);
     return ran && unwatched && (!side.after || side.after()) && log.undo();
 }
 
@@ -278,10 +486,10 @@ struct RowCheck {
     // The bare rows' columns copied from the first save's rows that do not
     // hold what the benchmark states (bench/model_rows.h).
     QStringList unstated;
-    // The timed runs of the save whose rows differ from the bare side's
-    // (EveryRunChecked), and how many timed runs were compared.
-    QStringList timed;
-    int timedCompared = 0;
+    // The timed runs of the save whose rows were held against their bare
+    // rows (HeldEachRun), and the first that differed, with its tables.
+    int timedRuns = 0;
+    QString timedDiffer;
 };
 
 inline RowCheck CheckRows(const Side& program, const Side& bare,
@@ -353,6 +561,35 @@ inline QString RowsApart(const QStringList& columns, const QStringList& program,
     return parts.join(QStringLiteral("; "));
 }
 
+// Columns whose value comes from the machine or the clock, not from the
+// document: held only for a value present.
+inline bool MachineColumn(const QString& table, const QString& column) {
+    // The counter's bill keeps the time of day it was saved at.
+    static const QHash<QString, QStringList> kMachine{{QStringLiteral("SP"), {"IssTime"}}};
+    return kMachine.value(table).contains(column);
+}
+
+// A table's changed rows as they are compared: a column of the machine or
+// the clock shows only whether it holds a value, so that a save a minute
+// after another writes the same rows.
+inline QStringList ComparedRows(const QString& table, const TableChanges& t) {
+    QList<int> machine;
+    for (int c = 0; c < t.columns.size(); ++c)
+        if (MachineColumn(table, QString(t.columns[c]).remove(QLatin1Char('"')))) machine << c;
+    if (machine.isEmpty()) return t.rows;
+    QStringList rows;
+    for (const QString& row : t.rows) {
+        QStringList values = row.split(kValueMark);
+        for (const int c : machine)
+            if (c < values.size() && values[c] != QLatin1String("NULL") &&
+                values[c] != QLatin1String("''"))
+                values[c] = QStringLiteral("(a value)");
+        rows << values.join(kValueMark);
+    }
+    rows.sort();
+    return rows;
+}
+
 // The tables whose changes differ, each with its counts on both sides and
 // the first row found on one side only beside its like on the other; empty
 // when the same.
@@ -361,7 +598,9 @@ inline QString DifferingChanges(const RowCheck& check) {
     tables.removeDuplicates();
     QStringList differ;
     for (const QString& table : tables) {
-        const TableChanges a = check.program.value(table), b = check.bare.value(table);
+        TableChanges a = check.program.value(table), b = check.bare.value(table);
+        a.rows = ComparedRows(table, a);
+        b.rows = ComparedRows(table, b);
         const bool sameCounts =
             a.inserted == b.inserted && a.updated == b.updated && a.deleted == b.deleted;
         if (check.compared == Compared::ByCount ? sameCounts : TableDigest(a) == TableDigest(b))
@@ -373,6 +612,57 @@ inline QString DifferingChanges(const RowCheck& check) {
     return differ.join(QStringLiteral("; "));
 }
 
+// The rows watched in every timed run: those the recorded runs of either
+// side changed or removed rather than added.
+inline WatchedRows WatchedBy(const RowCheck& check) {
+    WatchedRows watched;
+    for (const RunChanges* side : {&check.program, &check.bare})
+        for (auto it = side->cbegin(); it != side->cend(); ++it)
+            for (const qint64 rowid : it->kept)
+                if (!watched[it->cn][it.key()].contains(rowid)) watched[it->cn][it.key()] << rowid;
+    return watched;
+}
+
+// The save's side of a measure with each of its timed runs held against the
+// rows the benchmark states for the same document: after the run, untimed,
+// the rows it wrote are read back by key (RowsByKey, nothing added to the
+// timed span) and undone, `bareRows` writes the document's bare rows in
+// their place, with the same keys, and they are read the same way and
+// undone, and the save's rows are written again, so that the next run
+// finds the year as the save left it. The two must be the same, value for
+// value, as in the recorded run of `check` (which names the rows watched
+// for changes, and takes the count and the first run that differs). A fault
+// that shows only on a later save (a stale cache, a statement kept with an
+// old value) is so seen on the run it spoils.
+inline Side HeldEachRun(const Side& save, const std::function<bool()>& bareRows, RowCheck* check) {
+    const auto log = std::make_shared<RowsByKey>(WatchedBy(*check));
+    Side held = save;
+    held.before = [before = save.before, log] { return (!before || before()) && log->mark(); };
+    held.after = [after = save.after, bareRows, log, check] {
+        const auto failed = [] {
+            std::fprintf(stderr, "a timed save's rows could not be held against its bare rows\n");
+            return false;
+        };
+        RowCheck run;
+        run.compared = check->compared;
+        RowsByKey bare = *log;  // the tables and columns read once
+        if (!log->read(&run.program) || !log->undo()) return failed();
+        bool bareRead = bare.mark();
+        if (bareRead) {
+            const bool written = bareRows();
+            bareRead = bare.read(&run.bare) && bare.undo() && written;
+        }
+        if (!log->redo() || !bareRead) return failed();
+        ++check->timedRuns;
+        const QString differ = DifferingChanges(run);
+        if (!differ.isEmpty() && check->timedDiffer.isEmpty())
+            check->timedDiffer =
+                QStringLiteral("timed save %1: %2").arg(check->timedRuns).arg(differ);
+        return !after || after();
+    };
+    return held;
+}
+
 // A save beside its bare rows judged: its measure, and the rows a run of
 // each side writes, by table, printed under the line; the two must write
 // the same rows, value for value.
@@ -380,185 +670,45 @@ inline bool JudgeRows(const QString& name, const Verdict& v, const RowCheck& che
                       const QString& note, const QStringList& order) {
     const QString differ = DifferingChanges(check);
     const bool same = !v.failed && check.ran && differ.isEmpty() && check.unstated.isEmpty() &&
-                      check.timed.isEmpty();
+                      check.timedDiffer.isEmpty();
     QStringList unlike;
     if (!check.ran) unlike << QStringLiteral("the rows could not be recorded");
     if (check.ran && !differ.isEmpty())
         unlike << QStringLiteral("rows differ by table%1: %2")
                       .arg(QLatin1String(check.compared == Compared::ByValue ? " and value" : ""),
                            differ);
+    if (!check.timedDiffer.isEmpty())
+        unlike << QStringLiteral(
+                      "rows of a timed save differ by table and value from its "
+                      "bare rows, %1")
+                      .arg(check.timedDiffer);
     if (!check.unstated.isEmpty())
         unlike << QStringLiteral("columns copied from the first save not as stated: ") +
                       check.unstated.join(QStringLiteral("; "));
-    unlike << check.timed;
     const bool holds = Judge(name, v, same, note, unlike.join(QStringLiteral("\n  ")));
     std::printf("  rows of a run (+ added, ~ changed, - removed), compared %s: %s%s\n",
                 check.compared == Compared::ByValue ? "value for value" : "by count",
                 qPrintable(ChangesText(check.program, order)),
-                check.timedCompared > 0
-                    ? qPrintable(QStringLiteral("; each of the %1 timed runs compared too")
-                                     .arg(check.timedCompared))
+                check.timedRuns > 0
+                    ? qPrintable(QStringLiteral("; and those of each of the %1 timed saves, "
+                                                "read back by key")
+                                     .arg(check.timedRuns))
                     : "");
     std::fflush(stdout);
     return holds;
 }
 
-// A save measured beside its bare rows and judged with the rows each writes.
+// A save measured beside its bare rows and judged with the rows each writes,
+// in a run of each side recorded untimed and in every timed save
+// (HeldEachRun). The bare rows written in place of a timed save's are those
+// of the bare side's step after what it does before it (the items it
+// settles stated from the rows the save found).
 inline bool JudgeSaveRows(const QString& name, int runs, const Side& save, const Side& bare,
                           Limit limit, const QString& note, const QStringList& order,
                           Compared compared = Compared::ByValue) {
-    const RowCheck check = CheckRows(save, bare, compared);
-    return JudgeRows(name, Measure(runs, save, bare, limit), check, note, order);
-}
-
-// Every timed run of a save held against its bare rows, outside the timed
-// span: before each run the bare side runs once from the same rows,
-// recorded and undone; after it, the rows the save left where the bare side
-// wrote (the same rowids), and any row it added to one of `tables` or to a
-// table the bare side wrote past where that table ended, are compared with
-// the bare side's. A fault that shows only on a later save (a stale cache, a
-// statement reused with an old value) then fails the save's line, naming the
-// run and the figure. What the save does before each run comes first, so
-// that the bare side runs from the rows the save will find. The temporary triggers that record the
-// bare run are dropped before the timed run; the save's statements are prepared again on its first
-// step after them, as after any change of the schema.
-class EveryRunChecked {
-  public:
-    EveryRunChecked(const Side& save, const Side& bare, const QStringList& tables,
-                    Compared compared)
-        : state_(std::make_shared<State>()) {
-        state_->save = save;
-        state_->bare = bare;
-        state_->tables = tables;
-        state_->compared = compared;
-    }
-
-    // The save as a measure's side, each run compared.
-    Side side() const {
-        Side checked = state_->save;
-        const std::shared_ptr<State> state = state_;
-        checked.before = [state] { return state->stateBare() && state->markEnds(); };
-        checked.after = [state] {
-            return (!state->save.after || state->save.after()) && state->compare();
-        };
-        return checked;
-    }
-
-    // Into the check of the save's line: each run whose rows differ.
-    void report(RowCheck* check) const {
-        check->timed = state_->differing;
-        check->timedCompared = state_->runs;
-    }
-
-  private:
-    struct State {
-        Side save, bare;
-        QStringList tables;
-        Compared compared = Compared::ByValue;
-        RunChanges stated;
-        RowPlaces places;
-        QMap<QString, RowPlace> ends;  // each table's last rowid before the run
-        QStringList differing;
-        int runs = 0, differingRuns = 0;
-        static constexpr int kShownRuns = 3;
-
-        bool stateBare() {
-            stated.clear();
-            places.clear();
-            return (!save.before || save.before()) && RecordedRun(bare, &stated, &places);
-        }
-
-        bool markEnds() {
-            ends.clear();
-            QStringList all = tables + stated.keys();
-            all.removeDuplicates();
-            const ChangeLog log;
-            for (const QString& table : all)
-                for (const QString& cn : log.connections()) {
-                    QSqlQuery q(platform::db::database(cn));
-                    if (q.exec(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM main.\"%1\"")
-                                   .arg(table)) &&
-                        q.next()) {
-                        ends.insert(table, {cn, q.value(0).toLongLong()});
-                        break;
-                    }
-                }
-            return true;
-        }
-
-        // The rows standing where the bare side wrote, and those added past
-        // each table's end that it did not write.
-        RunChanges standing() const {
-            RunChanges now;
-            for (auto e = ends.cbegin(); e != ends.cend(); ++e) {
-                const QString& table = e.key();
-                const TableChanges& s = stated.value(table);
-                TableChanges& t = now[table];
-                t.columns = s.columns.isEmpty() ? ChangeLog::columnsOf(e->cn, table) : s.columns;
-                QSqlQuery row(platform::db::database(e->cn));
-                row.prepare(ChangeLog::rowRead(e->cn, table));
-                QSet<qint64> placed;
-                for (auto p = places.value(table).cbegin(); p != places.value(table).cend(); ++p) {
-                    placed.insert(p->rowid);
-                    row.addBindValue(p->rowid);
-                    const bool stands = row.exec() && row.next();
-                    if (!stands && p.key().startsWith(QLatin1String("D|"))) {
-                        ++t.deleted;
-                        t.rows << p.key();
-                    } else if (stands) {
-                        (p->rowid > e->rowid ? t.inserted : t.updated)++;
-                        t.rows << row.value(0).toString();
-                    }
-                }
-                QSqlQuery added(platform::db::database(e->cn));
-                if (added.exec(QStringLiteral("SELECT rowid FROM main.\"%1\" WHERE rowid > %2")
-                                   .arg(table)
-                                   .arg(e->rowid)))
-                    while (added.next()) {
-                        const qint64 rowid = added.value(0).toLongLong();
-                        if (placed.contains(rowid)) continue;
-                        row.addBindValue(rowid);
-                        if (row.exec() && row.next()) {
-                            ++t.inserted;
-                            t.rows << row.value(0).toString();
-                        }
-                    }
-                t.rows.sort();
-            }
-            return now;
-        }
-
-        bool compare() {
-            ++runs;
-            RowCheck check;
-            check.compared = compared;
-            check.program = standing();
-            check.bare = stated;
-            const QString differ = DifferingChanges(check);
-            if (differ.isEmpty()) return true;
-            if (++differingRuns <= kShownRuns)
-                differing << QStringLiteral("timed run %1: rows differ by table%2: %3")
-                                 .arg(runs)
-                                 .arg(QLatin1String(compared == Compared::ByValue ? " and value"
-                                                                                  : ""),
-                                      differ);
-            else if (differingRuns == kShownRuns + 1)
-                differing << QStringLiteral("and later timed runs");
-            return true;
-        }
-    };
-    std::shared_ptr<State> state_;
-};
-
-// A save measured beside its bare rows, every timed run's rows compared with
-// the bare side's (EveryRunChecked), and judged with the rows each writes.
-inline bool JudgeEverySaveRows(const QString& name, int runs, const Side& save, const Side& bare,
-                               Limit limit, const QString& note, const QStringList& order,
-                               Compared compared = Compared::ByValue) {
     RowCheck check = CheckRows(save, bare, compared);
-    const EveryRunChecked every(save, bare, order, compared);
-    const Verdict v = Measure(runs, every.side(), bare, limit);
-    every.report(&check);
+    const auto bareRows = [bare] { return (!bare.before || bare.before()) && bare.step(); };
+    const Verdict v = Measure(runs, HeldEachRun(save, bareRows, &check), bare, limit);
     return JudgeRows(name, v, check, note, order);
 }
 

@@ -133,7 +133,7 @@ bool benchExcessSave(const BuiltYear& year, int runs) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
         return out.saved;
     }};
-    return bench::JudgeEverySaveRows(
+    return bench::JudgeSaveRows(
         QStringLiteral("%1-line excess of stock save (SaveStkAdj)").arg(kLines), runs, save,
         bench::WrittenBare(
             "bare rows", [&] { return bareRows(doc, request.header, year); }, "bare rows"),
@@ -420,9 +420,8 @@ bool judgeOpeningSave(int runs) {
     const QStringList tables{"OpStk", "CDMst", "PrtyWRate"};
     bench::RowCheck check = bench::CheckRows(program, bare);
     check.unstated = notKept;
-    const bench::EveryRunChecked every(program, bare, tables, bench::Compared::ByValue);
-    const bench::Verdict v = bench::Measure(runs, every.side(), bare, bench::Within(kWithin));
-    every.report(&check);
+    const bench::Verdict v = bench::Measure(runs, bench::HeldEachRun(program, bare.step, &check),
+                                            bare, bench::Within(kWithin));
     return bench::JudgeRows(
         QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()), v,
         check,
@@ -858,7 +857,7 @@ bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
     bare.before = reset;
     // The rates each side writes are compared row by row: the program's
     // against those of the bench's own statement.
-    return bench::JudgeEverySaveRows(
+    return bench::JudgeSaveRows(
         "opening rate update (UpOpStkRate, last revised purchase rate)", runs, update, bare,
         bench::Within(kCarryWithin),
         QStringLiteral("each row's rate checked against the bench's own statement; the "
@@ -1096,7 +1095,7 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
                          qPrintable(out.failure.error().description));
         return out.saved;
     }};
-    const bool holds = bench::JudgeEverySaveRows(
+    const bool holds = bench::JudgeSaveRows(
         QStringLiteral("%1-line conversion save (SaveConv, both documents, style 3 codes, party "
                        "rates)")
             .arg(kLines),

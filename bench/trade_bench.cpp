@@ -12,11 +12,13 @@
 // a year of 2,000 products. The exit status is 0 when the median opening of
 // each screen and the median line stay under their limits, every line typed
 // shows the code's product and the save writes the rows of its bare side,
-// value for value.
+// value for value, in a run of each side recorded untimed and in every timed
+// save (its rows read back by key after it).
 // --damage unknown-code types a code that names nothing, to see the line's
 // check fail; --damage copied-column-wrong saves every invoice with its
 // sales group wrong, to see the check of the columns its bare rows copy
-// fail.
+// fail; --damage late-save-value-wrong gives a timed save's first line a
+// paisa more, to see the check of every timed save fail.
 
 #include <QApplication>
 #include <QComboBox>
@@ -249,11 +251,12 @@ bool run(const BuiltYear& year, int runs) {
     const Accounts accounts = DefineBenchTaxAccounts(year, 7, 8, 11);
     const sales::trade::TradeDocument doc = cashInvoice(year);
     const sales::trade::TradeSaveRequest request = cashRequest(doc, year);
+    bench::LateSaveDamage late;
     const bench::Side save{[&] {
         const sales::trade::TradeSaveOutcome out = sales::trade::SaveTradeDoc(request);
         if (!out.result)
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
-        return out.result.ok() && bench::DamageCopiedColumn();
+        return out.result.ok() && bench::DamageCopiedColumn() && late.spoil();
     }};
     // A first save, not measured, leaves the rows the bare ones are made
     // like.
@@ -261,8 +264,10 @@ bool run(const BuiltYear& year, int runs) {
     const InvoiceModels models = bench::KeptDocumentModels(5);
     const bench::Side bare = bench::WrittenBare(
         "bare rows", [&] { return bareInvoice(doc, year, accounts, models); }, "bare rows");
-    const bench::RowCheck check = bench::CheckModelRows(save, bare, invoiceStated(year));
-    const bench::Verdict v = bench::Measure(runs, save, bare, bench::Within(kWithin));
+    bench::RowCheck check = bench::CheckModelRows(save, bare, invoiceStated(year));
+    // Each timed save's rows held against the bare rows of its own number.
+    const bench::Verdict v = bench::Measure(runs, bench::HeldEachRun(save, bare.step, &check), bare,
+                                            bench::Within(kWithin));
     return bench::JudgeRows(QStringLiteral("%1-line cash invoice save").arg(kLines), v, check,
                             QStringLiteral("a posting of 5 lines; the bare rows as wide as the "
                                            "first save's of their kind, the invoice's figures "
@@ -276,7 +281,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchOptions options = ParseBenchOptions(
-        app.arguments(), {QStringLiteral("unknown-code"), bench::kCopiedColumnDamage});
+        app.arguments(),
+        {QStringLiteral("unknown-code"), bench::kCopiedColumnDamage, bench::kLateSaveDamage});
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};

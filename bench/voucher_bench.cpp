@@ -471,7 +471,7 @@ int main(int argc, char** argv) {
         receiptSettled = lineSettlements(doc, receiptAccounts, "1", year);
         return true;
     };
-    const bool receiptOk = bench::JudgeEverySaveRows(
+    const bool receiptOk = bench::JudgeSaveRows(
         QStringLiteral("%1-line receipt save").arg(kLines), options.runs,
         savedBy(accounts::ReceiptProfile(), doc), bareReceiptSide, bench::Within(kWithin),
         QStringLiteral("the save also reads the parties, their open items and its keys; the "
@@ -490,7 +490,7 @@ int main(int argc, char** argv) {
         journalSettled = lineSettlements(jv, journalAccounts, "2", year);
         return true;
     };
-    const bool journalOk = bench::JudgeEverySaveRows(
+    const bool journalOk = bench::JudgeSaveRows(
         QStringLiteral("%1-line journal voucher save").arg(kLines), options.runs,
         savedBy(accounts::JournalProfile(), jv), bareJournalSide, bench::Within(kWithin),
         QStringLiteral("the save also reads the parties, the header party's open items and "
@@ -503,7 +503,7 @@ int main(int argc, char** argv) {
     const QList<qint16> salesKinds = salesInvoiceKinds();
     if (salesKinds.isEmpty()) return 2;
     const int runs = std::min(options.runs, kRenumberRuns);
-    const bool renumberOk = bench::JudgeEverySaveRows(
+    const bool renumberOk = bench::JudgeSaveRows(
         "renumbering of the sales invoices", runs, {[&] {
             const accounts::RenumberOutcome out = accounts::Renumber(sales);
             if (!out.ok())
