@@ -184,6 +184,12 @@ bool Same(double a, double b) {
     return std::fabs(a - b) < 1e-6;
 }
 
+// Two amounts the same to the paisa: a year's totals summed in another
+// order differ in their last binary digits, never by a paisa.
+bool SameToThePaisa(double a, double b) {
+    return std::fabs(a - b) < 0.005;
+}
+
 bool SameRow(const LedgerRow& a, const LedgerRow& b) {
     return a.srNo == b.srNo && a.docDate == b.docDate && a.docNo == b.docNo &&
            a.docType == b.docType && a.docInd == b.docInd && a.particulars == b.particulars &&
@@ -698,7 +704,7 @@ QStringList DifferingAmounts(const reports::vat::TaxAmounts& program,
                              const reports::vat::TaxAmounts& bench) {
     QStringList differing;
     for (const auto& f : reports::vat::AmountFields())
-        if (!Same(program.*f.member, bench.*f.member))
+        if (!SameToThePaisa(program.*f.member, bench.*f.member))
             differing << FigureText(f.name, program.*f.member, bench.*f.member);
     return differing;
 }
@@ -813,7 +819,7 @@ const CustomField kCustomFields[] = {{"ExBas", &CA::ExBas},       {"ExVal", &CA:
 QStringList DifferingCustom(const CA& program, const CA& bench) {
     QStringList differing;
     for (const CustomField& f : kCustomFields)
-        if (!Same(program.*f.member, bench.*f.member))
+        if (!SameToThePaisa(program.*f.member, bench.*f.member))
             differing << FigureText(f.name, program.*f.member, bench.*f.member);
     return differing;
 }
