@@ -140,7 +140,6 @@ class MDIOrvane24 : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void keyboardToOpenedWindow(QMdiSubWindow* sub);
     void buildToolbar();
     void buildStatusBar();
     void buildTimers();

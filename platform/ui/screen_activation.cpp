@@ -7,7 +7,10 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <utility>
+
+#include "platform/ui/enter_tab.h"
 
 namespace platform {
 
@@ -114,7 +117,36 @@ class ActivationWatch : public QObject {
     bool running_ = false;
 };
 
+// A control that holds the keyboard as a user sees it: shown, enabled and
+// taking it (not a box hidden since it was given the keyboard).
+bool holdsKeyboard(const QWidget* control) {
+    return control && control->isVisible() && control->isEnabled() &&
+           control->focusPolicy() != Qt::NoFocus;
+}
+
+void keyboardIntoScreen(QMdiSubWindow* sub) {
+    QWidget* screen = sub->widget();
+    QMdiArea* area = sub->mdiArea();
+    if (!screen || !area || area->activeSubWindow() != sub ||
+        QApplication::activeWindow() != sub->window() || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget())
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (holdsKeyboard(focused) && screen->isAncestorOf(focused)) return;
+    QWidget* chosen = screen->focusWidget();
+    QWidget* start = holdsKeyboard(chosen) ? chosen : FirstBoxOf(sub);
+    if (start)
+        start->setFocus(Qt::OtherFocusReason);
+    else
+        sub->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
+
+void KeyboardToOpenedWindow(QMdiSubWindow* sub) {
+    if (!sub) return;
+    QTimer::singleShot(0, sub, [sub] { keyboardIntoScreen(sub); });
+}
 
 void HandsWorkBack(QWidget* window) {
     window->setProperty(kHandsWorkBack, true);

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/ui/closing_window.h"
+#include "platform/ui/screen_activation.h"
 
 namespace platform {
 namespace {
@@ -72,6 +73,27 @@ class KeepWholeFilter : public QObject {
     QPointer<QMdiSubWindow> window_;
 };
 
+// At the window's first showing the keyboard goes into it, as into every
+// window opened (KeyboardToOpenedWindow); once is enough.
+class KeyboardAtFirstShow : public QObject {
+  public:
+    explicit KeyboardAtFirstShow(QMdiSubWindow* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            window_->removeEventFilter(this);
+            KeyboardToOpenedWindow(window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QMdiSubWindow* window_;
+};
+
 }  // namespace
 
 QSize AskedSize(const QWidget* screen) {
@@ -90,6 +112,7 @@ QMdiSubWindow* OpenWhole(QMdiArea* area, QWidget* screen) {
     holdInside(window);
     KeepWhole(window);
     CloseWithScreen(window);
+    new KeyboardAtFirstShow(window);
     return window;
 }
 
