@@ -559,7 +559,6 @@ TEST_F(CounterFigures, AnEmptyBreakUpTakesTheLinesPacksAway) {
 // pack rows. The keys go to whatever has the keyboard, as the cashier's do.
 TEST_F(CounterFigures, AQuantityChangedOtherwiseThanByPacksTakesThemAway) {
     FrmSalCounterTP& w = packCounter();
-    QApplication::setActiveWindow(&w);
     const struct {
         const char* how;
         int row;
@@ -575,7 +574,11 @@ TEST_F(CounterFigures, AQuantityChangedOtherwiseThanByPacksTakesThemAway) {
         SCOPED_TRACE(c.how);
         typeAt(w, 1, colRetlCode, "SOAP1");
         threeEighths(w);
+        // Back from the pack dialog, once its closing is done.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&w);
         w.Fg->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w.Fg);
         w.Fg->setRow(c.row);
         w.Fg->setCol(c.col);
         testing_support::TypeAtScannerSpeed(c.text);
