@@ -131,14 +131,17 @@ void keyboardIntoScreen(QMdiSubWindow* sub) {
         QApplication::activeWindow() != sub->window() || QApplication::activePopupWidget() ||
         QApplication::activeModalWidget())
         return;
-    QWidget* focused = QApplication::focusWidget();
-    if (holdsKeyboard(focused) && screen->isAncestorOf(focused)) return;
-    QWidget* chosen = screen->focusWidget();
-    QWidget* start = holdsKeyboard(chosen) ? chosen : FirstBoxOf(sub);
-    if (start)
-        start->setFocus(Qt::OtherFocusReason);
-    else
-        sub->setFocus(Qt::OtherFocusReason);
+    const auto inScreen = [screen] {
+        QWidget* focused = QApplication::focusWidget();
+        return holdsKeyboard(focused) && screen->isAncestorOf(focused);
+    };
+    if (inScreen()) return;
+    // The child window puts it back where it was, or on the control the
+    // screen chose; one it cannot take (hidden, disabled) leaves it on the
+    // window's frame, where no key reaches a control.
+    sub->setFocus(Qt::OtherFocusReason);
+    if (inScreen()) return;
+    if (QWidget* first = FirstBoxOf(sub)) first->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
