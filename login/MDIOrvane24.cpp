@@ -32,7 +32,6 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/leave_check.h"
-#include "platform/ui/screen_activation.h"
 #include "platform/ui/whole_window.h"
 
 namespace login {
@@ -244,12 +243,9 @@ QWidget* MDIOrvane24::ShowChild(QWidget* screen) {
     return ShowScreen(screen);
 }
 
-// A window opened anew takes the keyboard at its first showing (OpenWhole);
-// one open already and brought to the front again takes it the same way.
 QWidget* MDIOrvane24::ShowScreen(QWidget* screen) {
     if (!screen) return nullptr;
     auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-    const bool openAlready = sub != nullptr;
     if (!sub) {
         sub = platform::OpenWhole(mdiArea_, screen);
         sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -257,8 +253,24 @@ QWidget* MDIOrvane24::ShowScreen(QWidget* screen) {
     sub->show();
     mdiArea_->setActiveSubWindow(sub);
     sub->raise();
-    if (openAlready) platform::KeyboardToOpenedWindow(sub);
+    keyboardToOpenedWindow(sub);
     return screen;
+}
+
+// A window chosen from the menus by keys opens while the menu bar holds the
+// keyboard, and the bar, leaving its keyboard mode once the menus have
+// closed, keeps it or hands it back to the control it had it from. Once that
+// is done, the window opened in front takes the keyboard to the control it
+// chose for itself, or to its first, as a click on it does.
+void MDIOrvane24::keyboardToOpenedWindow(QMdiSubWindow* sub) {
+    QTimer::singleShot(0, sub, [this, sub] {
+        QWidget* focused = QApplication::focusWidget();
+        if (mdiArea_->activeSubWindow() != sub || QApplication::activePopupWidget() ||
+            QApplication::activeWindow() != this || QApplication::activeModalWidget() ||
+            (focused && sub->isAncestorOf(focused)))
+            return;
+        sub->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 // ---- First screen, log-in, log-out, selection -------------------------------

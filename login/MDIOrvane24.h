@@ -140,6 +140,7 @@ class MDIOrvane24 : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void keyboardToOpenedWindow(QMdiSubWindow* sub);
     void buildToolbar();
     void buildStatusBar();
     void buildTimers();

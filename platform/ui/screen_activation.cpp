@@ -7,10 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 #include <utility>
-
-#include "platform/ui/enter_tab.h"
 
 namespace platform {
 
@@ -117,39 +114,7 @@ class ActivationWatch : public QObject {
     bool running_ = false;
 };
 
-// A control that holds the keyboard as a user sees it: shown, enabled and
-// taking it (not a box hidden since it was given the keyboard).
-bool holdsKeyboard(const QWidget* control) {
-    return control && control->isVisible() && control->isEnabled() &&
-           control->focusPolicy() != Qt::NoFocus;
-}
-
-void keyboardIntoScreen(QMdiSubWindow* sub) {
-    QWidget* screen = sub->widget();
-    QMdiArea* area = sub->mdiArea();
-    if (!screen || !area || area->activeSubWindow() != sub ||
-        QApplication::activeWindow() != sub->window() || QApplication::activePopupWidget() ||
-        QApplication::activeModalWidget())
-        return;
-    const auto inScreen = [screen] {
-        QWidget* focused = QApplication::focusWidget();
-        return holdsKeyboard(focused) && screen->isAncestorOf(focused);
-    };
-    if (inScreen()) return;
-    // The child window puts it back where it was, or on the control the
-    // screen chose; one it cannot take (hidden, disabled) leaves it on the
-    // window's frame, where no key reaches a control.
-    sub->setFocus(Qt::OtherFocusReason);
-    if (inScreen()) return;
-    if (QWidget* first = FirstBoxOf(sub)) first->setFocus(Qt::OtherFocusReason);
-}
-
 }  // namespace
-
-void KeyboardToOpenedWindow(QMdiSubWindow* sub) {
-    if (!sub) return;
-    QTimer::singleShot(0, sub, [sub] { keyboardIntoScreen(sub); });
-}
 
 void HandsWorkBack(QWidget* window) {
     window->setProperty(kHandsWorkBack, true);

@@ -19,23 +19,12 @@
 
 #include <functional>
 
-class QMdiSubWindow;
 class QWidget;
 
 namespace platform {
 
 // Runs the handler at each activation of the screen while the screen lives.
 void OnActivation(QWidget* screen, std::function<void()> handler);
-
-// A child window of the main window opened, or brought to the front by
-// being opened again, takes the keyboard once the events of its opening are
-// done (a menu chosen by keys hands the keyboard back as it closes): to the
-// control its screen chose for itself while that is shown, else to its first
-// box (FirstBoxOf). Nothing moves while the keyboard is on a control of the
-// screen already, nor when another window, a list or a box is in front by
-// then. Every child window opened through OpenWhole gets this at its first
-// showing.
-void KeyboardToOpenedWindow(QMdiSubWindow* sub);
 
 // Marks a window (a dialog run modally over a screen) after whose close the
 // screen that opened it takes up its activation, as after another window.

@@ -290,10 +290,14 @@ TEST_F(MenuKeyboard, KeysAndMouseOpenOnTheSameControl) {
 }
 
 // A window already open, chosen again from the menus by keys, comes in
-// front with the keyboard on the control the user left it in.
+// front with the keyboard on the control the user left it in. (The
+// quotation opens in its prefix box; the number its leaving proposes asks,
+// as the number box is left for another window, whether to add a new
+// quotation: answered No, the window stays as the user left it.)
 TEST_F(MenuKeyboard, AWindowChosenAgainKeepsItsControl) {
     QWidget* quote = openByMenu("mnuQtn1");
     ASSERT_NE(quote, nullptr);
+    boxes->answerBoxesWith(Qt::Key_N);
     QLineEdit* second = nullptr;
     int seen = 0;
     for (auto* edit : quote->findChildren<QLineEdit*>())
@@ -315,7 +319,7 @@ TEST_F(MenuKeyboard, AWindowChosenAgainKeepsItsControl) {
         Settle();
         escapeMenus();
         EXPECT_EQ(activeScreen(), quote);
-        EXPECT_EQ(holderOf(focusedControl()), holderOf(left));
+        EXPECT_EQ(holderOf(focusedControl()), holderOf(left)) << boxes->report();
         openByMenu("mnuSalCntrBill2");
     }
     boxes->clear();
