@@ -2,7 +2,8 @@
 
 #include <QSqlQuery>
 #include <QVariant>
-#include <cmath>
+
+#include "sales/line_amount.h"
 
 namespace sales {
 
@@ -39,8 +40,12 @@ PackTotals TotalsOf(const QList<PackRow>& rows) {
     return t;
 }
 
+// A line keeps its quantity as the text its Qty cell shows (every decimal
+// a double holds to 15 digits); the packs make it up when their total reads
+// the same. The last digits of a double sum (0.1 + 0.2) do not count, any
+// decimal the line shows does.
 bool PacksMakeUp(const QList<PackRow>& rows, double quantity) {
-    return !rows.isEmpty() && std::abs(TotalsOf(rows).quantity - quantity) < 0.0001;
+    return !rows.isEmpty() && PlainNumber(TotalsOf(rows).quantity) == PlainNumber(quantity);
 }
 
 QList<PackRow> ReadPackRows(const PackLine& line, db::Result* result) {

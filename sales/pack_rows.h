@@ -23,7 +23,7 @@ struct PackTotals {
 PackTotals TotalsOf(const QList<PackRow>& rows);
 
 // Whether the rows are a break-up of the quantity: some rows, whose
-// quantities come to it (to a ten-thousandth).
+// quantities come to it as the line keeps it (every decimal it shows).
 bool PacksMakeUp(const QList<PackRow>& rows, double quantity);
 
 // Which working rows are one line's: by the window, the line's serial, and

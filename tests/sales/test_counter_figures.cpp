@@ -553,9 +553,10 @@ TEST_F(CounterFigures, AnEmptyBreakUpTakesTheLinesPacksAway) {
     EXPECT_EQ(lastBill("SELECT count(*) FROM SPDetQty"), "0");
 }
 
-// A quantity typed over a line's packs, or a repeated scan adding one to
-// it, leaves no break-up behind: the line shows no packs, and the bill saves
-// the quantity it shows without pack rows.
+// A quantity typed over a line's packs (also one a ten-thousandth away from
+// theirs), or a repeated scan adding one to it, leaves no break-up behind:
+// the line shows no packs, and the bill saves the quantity it shows without
+// pack rows. The keys go to whatever has the keyboard, as the cashier's do.
 TEST_F(CounterFigures, AQuantityChangedOtherwiseThanByPacksTakesThemAway) {
     FrmSalCounterTP& w = packCounter();
     const struct {
@@ -566,12 +567,22 @@ TEST_F(CounterFigures, AQuantityChangedOtherwiseThanByPacksTakesThemAway) {
         const char* qty;
         const char* saved;  // SPDet's Qty and Pack
     } cases[] = {{"typed", 1, colQty, "5", "5", "5.0/0.0"},
+                 {"typed a ten-thousandth more", 1, colQty, "0.3751", "0.3751", "0.3751/0.0"},
+                 {"typed a ten-thousandth less", 1, colQty, "0.3749", "0.3749", "0.3749/0.0"},
                  {"scanned again", 2, colRetlCode, "SOAP1", "1.375", "1.375/0.0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         typeAt(w, 1, colRetlCode, "SOAP1");
         threeEighths(w);
-        typeAt(w, c.row, c.col, c.text);
+        // Back from the pack dialog, once its closing is done.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        w.Fg->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w.Fg);
+        w.Fg->setRow(c.row);
+        w.Fg->setCol(c.col);
+        testing_support::TypeAtScannerSpeed(c.text);
+        testing_support::PressKey(Qt::Key_Return);
         EXPECT_EQ(cell(w, 1, colQty), c.qty);
         EXPECT_EQ(cell(w, 1, colPack), "");
         boxes.clear();

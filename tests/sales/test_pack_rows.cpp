@@ -65,16 +65,22 @@ TEST_F(PackRows, ASavedBillsRowsComeToTheWindowAndGoBackOnSave) {
     EXPECT_EQ(ReadPackRows({kLane, 1, 0, 40}).size(), 2);
 }
 
-// Rows that are no break-up of the line's saved quantity stay behind; a
-// break-up to a ten-thousandth of it is copied.
+// Rows that are no break-up of the line's saved quantity stay behind: a
+// quantity one ten-thousandth or less away is another quantity. A break-up
+// whose total differs only in the last bits of a double (0.1 + 0.2 against
+// 0.3) is the quantity and is copied.
 TEST_F(PackRows, OnlyABreakUpOfTheSavedQuantityIsSaved) {
-    ASSERT_TRUE(ReplacePackRows(newLine(1), 5, {{3, 0.125}}));
     const struct {
+        QList<PackRow> rows;
         double quantity;
         int saved;
-    } cases[] = {{5, 0}, {0.375, 1}, {0.37505, 1}, {0.3752, 0}};
+    } cases[] = {{{{3, 0.125}}, 5, 0},      {{{3, 0.125}}, 0.375, 1},
+                 {{{3, 0.125}}, 0.3751, 0}, {{{3, 0.125}}, 0.37505, 0},
+                 {{{3, 0.125}}, 0.3752, 0}, {{{1, 0.1}, {1, 0.2}}, 0.3, 2},
+                 {{{3, 0.1}}, 0.3, 1},      {{{1, 0.7}, {1, 0.1}}, 0.8, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quantity);
+        ASSERT_TRUE(ReplacePackRows(newLine(1), 5, c.rows));
         ASSERT_TRUE(db::exec(db::cnYear, "DELETE FROM SpDetQty"));
         ASSERT_TRUE(db::inTransaction(
             db::cnYear, [&] { return SaveDetQty(kLane, true, 0, 40, 400, 1, c.quantity); }));
