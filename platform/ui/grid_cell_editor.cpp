@@ -45,7 +45,10 @@ bool bringsCharacter(const QKeyEvent* key) {
 // A box shown over the screen or a list dropped from the editor takes the
 // window's focus, not the editor's: the editor stays open behind it.
 // Opening a list moves the focus into its drop-down, which is not leaving.
-bool focusStaysNear(const QFocusEvent* event) {
+bool focusStaysNear(const QWidget* editor, const QFocusEvent* event) {
+    // A screen's own check of the text left refused it and took the
+    // keyboard back into the editor.
+    if (editor->hasFocus()) return true;
     return event->reason() == Qt::ActiveWindowFocusReason ||
            event->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget();
 }
@@ -403,7 +406,7 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event) {
 
 void GridCellEditor::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (focusStaysNear(event) || holdForCommand(this, event, &heldFor_)) return;
+    if (focusStaysNear(this, event) || holdForCommand(this, event, &heldFor_)) return;
     hide();
     giveGridFocus(grid_);
 }
@@ -465,7 +468,7 @@ void GridComboEditor::keyPressEvent(QKeyEvent* event) {
 
 void GridComboEditor::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (focusStaysNear(event) || holdForCommand(this, event, &heldFor_)) return;
+    if (focusStaysNear(this, event) || holdForCommand(this, event, &heldFor_)) return;
     hide();
     giveGridFocus(grid_);
 }
@@ -525,7 +528,7 @@ void GridDateEditor::keyPressEvent(QKeyEvent* event) {
 
 void GridDateEditor::focusOutEvent(QFocusEvent* event) {
     QDateEdit::focusOutEvent(event);
-    if (focusStaysNear(event) || isHidden()) return;
+    if (focusStaysNear(this, event) || isHidden()) return;
     emit left();
 }
 

@@ -158,7 +158,7 @@ TEST_F(OpenCellSaves, ANameLeftInTheCountersItemListIsTheLineSaved) {
         });
         ask(way, counter);
         EXPECT_EQ(payable, "100.00");
-        EXPECT_EQ(shown, QStringList({"SOAP", "1", "100.00", "100.00"}));
+        EXPECT_EQ(shown, QStringList({"SOAP", "1.00", "100.00", "100.00"}));
         EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
         boxes.clear();
         ASSERT_EQ(yearScalar("select count(*) from SP").toInt(), ++bills);

@@ -26,6 +26,7 @@
 #include <iostream>
 
 #include "login/MDIOrvane24.h"
+#include "masters/products/FrmPrdSelect.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -173,6 +174,17 @@ enum class LeftOpen { Typed, Emptied };
 
 class OpenCells : public testing_support::EveryScreenTest {
   protected:
+    // The product popup a key on a name cell opens is left with nothing
+    // chosen, as Escape leaves it.
+    void SetUp() override {
+        EveryScreenTest::SetUp();
+        products::FrmPrdSelect::setResponder([](products::FrmPrdSelect&) {});
+    }
+    void TearDown() override {
+        products::FrmPrdSelect::setResponder({});
+        EveryScreenTest::TearDown();
+    }
+
     // The cells of the grid's first lines that the keys reach, current in
     // turn, until `leave` leaves the editor open over one with a text other
     // than the cell's (Enter not pressed). False when no cell does.
@@ -186,15 +198,27 @@ class OpenCells : public testing_support::EveryScreenTest {
                 grid->setRow(row);
                 grid->setCol(col);
                 grid->setFocus(Qt::OtherFocusReason);
-                leave();
+                {
+                    // A key on a cell may open a window (a product search).
+                    const ModalCloser closer;
+                    leave();
+                }
                 // A list that dropped open as it opened is closed, the name
                 // typed kept, as Escape closes it.
                 if (auto* list = qobject_cast<GridComboEditor*>(editor)) list->hidePopup();
                 settle();
-                if (editor->hasFocus() && holdsOpenText(editor)) return true;
-                if (editor->isVisible()) closeEditor(editor);
+                const bool leftOpen = editor->hasFocus() && holdsOpenText(editor);
+                closeEditorsBut(platform::WorkWindowOf(editor), leftOpen ? editor : nullptr);
+                if (leftOpen) return true;
             }
         return false;
+    }
+
+    // Another editor a key opened on the way is closed, as Escape closes it.
+    static void closeEditorsBut(QWidget* work, QWidget* kept) {
+        for (QWidget* e : work->findChildren<QWidget*>())
+            if (e != kept && gridOf(e) && e->isVisible()) closeEditor(e);
+        if (kept) kept->setFocus(Qt::OtherFocusReason);
     }
 
     // "5" typed on the cell as the staff type it.
@@ -205,27 +229,40 @@ class OpenCells : public testing_support::EveryScreenTest {
         });
     }
 
-    // Space on a cell that holds a text, then Backspace until the editor
-    // is empty.
+    // A text given to the empty current cell as the staff give it: typed
+    // and taken by Enter (a list's first entry, a figure elsewhere); the
+    // cell stays current.
+    static void fillCell(QWidget* editor) {
+        platform::FlexGrid* grid = gridOf(editor);
+        auto* list = qobject_cast<GridComboEditor*>(editor);
+        const QString text = list && list->count() > 0 ? list->itemText(0) : QStringLiteral("5");
+        const int row = grid->Row();
+        const int col = grid->Col();
+        QTest::keyClick(grid, text[0].toLatin1(), Qt::NoModifier);
+        settle();
+        if (!editor->isVisible() || !editor->hasFocus()) return;
+        if (list) list->setEditText(text);
+        QTest::keyClick(editor, Qt::Key_Return, Qt::NoModifier);
+        settle();
+        closeEditorsBut(platform::WorkWindowOf(editor), nullptr);
+        grid->setRow(row);
+        grid->setCol(col);
+        grid->setFocus(Qt::OtherFocusReason);
+    }
+
+    // Space on a cell that holds a text (given one first when it is
+    // empty), then Backspace until the editor is empty.
     static bool emptyLeftOpen(QWidget* editor) {
         return onSomeCell(editor, [editor] {
+            if (gridOf(editor)->Text().isEmpty()) fillCell(editor);
             if (gridOf(editor)->Text().isEmpty()) return;
             QTest::keyClick(gridOf(editor), Qt::Key_Space, Qt::NoModifier);
             settle();
             for (int i = 0;
-                 editor->isVisible() && editor->hasFocus() && i < 40 && !textOf(editor).isEmpty();
+                 editor->isVisible() && editor->hasFocus() && i < 60 && !textOf(editor).isEmpty();
                  ++i)
                 QTest::keyClick(editor, Qt::Key_Backspace, Qt::NoModifier);
         });
-    }
-
-    // A cell of the grid given a text by "5" and Enter, for an editor to
-    // empty when no cell of the new document holds one.
-    static void fillSomeCell(QWidget* editor) {
-        if (!typeLeftOpen(editor)) return;
-        QTest::keyClick(editor, Qt::Key_Return, Qt::NoModifier);
-        settle();
-        if (editor->isVisible()) closeEditor(editor);
     }
 
     static bool leaveOpen(QWidget* editor, LeftOpen how) {
@@ -266,7 +303,15 @@ class OpenCells : public testing_support::EveryScreenTest {
         if (refusedOpen && boxes == 0)
             refusedSilently << what + " " + editor->objectName() + " by " + how;
         const bool taken = offered > 0 && !actedWhileOpen;
-        EXPECT_TRUE(refusedOpen || taken)
+        // A list left for a button by the mouse or an access key meets its
+        // screen's own check of a list left first (its name taken, or the
+        // line gone with an empty one; a name it refuses keeps the list open
+        // and the button unpressed): the button never acts over it open.
+        const bool list = qobject_cast<GridComboEditor*>(editor) != nullptr;
+        const bool checkedOnLeaving =
+            list && offered == 0 && !actedWhileOpen && (acted || (open() && !wrote));
+        if (checkedOnLeaving) checkedByScreen << what + " " + editor->objectName() + " by " + how;
+        EXPECT_TRUE(refusedOpen || taken || (checkedOnLeaving && !how.startsWith('F')))
             << what.toStdString() << " " << editor->objectName().toStdString()
             << (left == LeftOpen::Typed ? " typed" : " emptied") << " by " << how.toStdString()
             << ": offered " << offered << ", acted " << acted
@@ -299,8 +344,13 @@ class OpenCells : public testing_support::EveryScreenTest {
     // The editors of the window that the keys leave open in that way.
     static QList<QPointer<QWidget>> editorsLeftOpen(QWidget* work, LeftOpen how) {
         QList<QPointer<QWidget>> editors;
-        for (QWidget* e : workingEditorsOf(work)) {
-            if (how == LeftOpen::Emptied && !emptyLeftOpen(e)) fillSomeCell(e);
+        // The lists first: a product named in one gives the line the texts
+        // the other cells' editors then empty.
+        QList<QWidget*> working = workingEditorsOf(work);
+        std::stable_sort(working.begin(), working.end(), [](QWidget* a, QWidget* b) {
+            return qobject_cast<GridComboEditor*>(a) && !qobject_cast<GridComboEditor*>(b);
+        });
+        for (QWidget* e : working) {
             if (leaveOpen(e, how)) {
                 closeEditor(e);
                 editors << e;
@@ -358,6 +408,7 @@ class OpenCells : public testing_support::EveryScreenTest {
     QStringList lists;
     QStringList leftOut;
     QStringList refusedSilently;  // the cell kept open with no box saying why
+    QStringList checkedByScreen;  // a list its screen checked as it was left
     // Ways tried: [typed, emptied][text box, list].
     int ways[2][2] = {};
 };
@@ -372,7 +423,9 @@ TEST_F(OpenCells, EverySaveTakesAFigureLeftOpenOrRefusesWithTheCellOpen) {
               << " in lists (" << lists.join(", ").toStdString()
               << ") in: " << covered.join(", ").toStdString()
               << "\nWith a cell editor, left out: " << leftOut.join(", ").toStdString()
-              << "\nRefused with no box: " << refusedSilently.join(", ").toStdString() << std::endl;
+              << "\nRefused with no box: " << refusedSilently.join(", ").toStdString()
+              << "\nLists checked by their screen as left: "
+              << checkedByScreen.join(", ").toStdString() << std::endl;
 }
 
 // A cell's text emptied in its editor is an open text as a typed one is.
@@ -381,11 +434,14 @@ TEST_F(OpenCells, EverySaveTakesACellEmptiedInItsEditorOrRefusesWithTheCellOpen)
         checkWindow(screen, what, LeftOpen::Emptied);
     });
     EXPECT_GT(coveredEmptied.size(), 10);
+    EXPECT_GT(ways[1][0], 0);
     EXPECT_GT(ways[1][1], 0);
     std::cout << "Covered " << ways[1][0] << " ways in text boxes and " << ways[1][1]
               << " in lists in: " << coveredEmptied.join(", ").toStdString()
               << "\nWith a cell editor, left out: " << leftOut.join(", ").toStdString()
-              << "\nRefused with no box: " << refusedSilently.join(", ").toStdString() << std::endl;
+              << "\nRefused with no box: " << refusedSilently.join(", ").toStdString()
+              << "\nLists checked by their screen as left: "
+              << checkedByScreen.join(", ").toStdString() << std::endl;
 }
 
 }  // namespace open_cells
