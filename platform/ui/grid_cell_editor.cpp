@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 #include "platform/ui/flexgrid.h"
@@ -44,7 +45,10 @@ bool bringsCharacter(const QKeyEvent* key) {
 // A box shown over the screen or a list dropped from the editor takes the
 // window's focus, not the editor's: the editor stays open behind it.
 // Opening a list moves the focus into its drop-down, which is not leaving.
-bool focusStaysNear(const QFocusEvent* event) {
+bool focusStaysNear(const QWidget* editor, const QFocusEvent* event) {
+    // A screen's own check of the text left refused it and took the
+    // keyboard back into the editor.
+    if (editor->hasFocus()) return true;
     return event->reason() == Qt::ActiveWindowFocusReason ||
            event->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget();
 }
@@ -125,8 +129,11 @@ class HeldClick : public QObject {
         qApp->installEventFilter(this);
         QTimer::singleShot(0, this, [this] { letGo(); });
         // The refused text mended is the start of another try.
-        for (GridCellEditor* editor : WorkWindowOf(button)->findChildren<GridCellEditor*>())
+        QWidget* window = WorkWindowOf(button);
+        for (GridCellEditor* editor : window->findChildren<GridCellEditor*>())
             connect(editor, &QLineEdit::textChanged, this, [this] { letGo(); });
+        for (GridComboEditor* list : window->findChildren<GridComboEditor*>())
+            connect(list, &QComboBox::editTextChanged, this, [this] { letGo(); });
     }
 
   protected:
@@ -218,14 +225,70 @@ void guardCommandButtons(QWidget* window) {
 
 }  // namespace
 
+namespace {
+
+// A text over the cell other than the cell's own: typed, or the cell's
+// text emptied. An editor opened and left as the cell is holds nothing.
+bool holdsOtherText(const QWidget* editor, const FlexGrid* grid, const QString& text) {
+    return editor->isVisible() && text != grid->Text();
+}
+
+// Hands the editor's text left open to its screen as Enter hands it; false
+// when the screen refused it (the editor stays open with it), and then the
+// editor has the keyboard again.
+bool takeLeftOpen(QWidget* editor, const FlexGrid* grid, const std::function<QString()>& text,
+                  const std::function<void()>& pressEnter) {
+    const QPointer<QWidget> alive(editor);
+    const auto open = [&] { return alive && holdsOtherText(editor, grid, text()); };
+    if (!open()) return true;
+    const bool wasTaking = std::exchange(takingOpenTexts, true);
+    pressEnter();
+    takingOpenTexts = wasTaking;
+    if (!open()) return true;
+    if (!editor->hasFocus()) editor->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// The focus left an open editor for a command button of its window (by the
+// mouse or an access key), which is about to act: the editor stays open
+// with its text until the button takes it. If the focus goes on from the
+// button without the button acting (the mouse let go beside it, a shared
+// access letter), the editor closes as it would have when the focus first
+// left it.
+bool holdForCommand(QWidget* editor, const QFocusEvent* event, QPointer<QAbstractButton>* held) {
+    QAbstractButton* button = commandTakingFocus(editor, event);
+    if (editor->isVisible()) *held = button;  // a screen may have closed it as it left
+    return button;
+}
+
+void closeWhenHeldButtonLeft(QWidget* editor, QPointer<QAbstractButton>* held) {
+    QObject::connect(qApp, &QApplication::focusChanged, editor,
+                     [editor, held](QWidget* from, QWidget* to) {
+                         if (!*held || from != *held || to == editor || takingOpenTexts) return;
+                         if (!to || WorkWindowOf(to) != WorkWindowOf(editor))
+                             return;  // a window in front
+                         *held = nullptr;
+                         editor->hide();
+                     });
+}
+
+}  // namespace
+
 bool TakeOpenCellTexts(QWidget* window) {
     if (takingOpenTexts || !window) return true;
     QWidget* const work = WorkWindowOf(window);
-    QList<QPointer<GridCellEditor>> editors;
-    for (GridCellEditor* editor : window->findChildren<GridCellEditor*>())
-        if (WorkWindowOf(editor) == work) editors.append(editor);
-    for (const QPointer<GridCellEditor>& editor : editors)
-        if (editor && !editor->TakeTextLeftOpen()) return false;
+    QList<QPointer<QWidget>> editors;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if ((qobject_cast<GridCellEditor*>(w) || qobject_cast<GridComboEditor*>(w)) &&
+            WorkWindowOf(w) == work)
+            editors.append(w);
+    for (const QPointer<QWidget>& editor : editors) {
+        if (!editor) continue;
+        auto* box = qobject_cast<GridCellEditor*>(editor);
+        const bool taken = box ? box->TakeTextLeftOpen()
+                               : static_cast<GridComboEditor*>(editor.data())->TakeTextLeftOpen();
+        if (!taken) return false;
+    }
     return true;
 }
 
@@ -233,8 +296,7 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, QWidget* screen) : QLineEdit(scre
     SetTag(this, QStringLiteral("NOENTER"));
     setFrame(false);
     hide();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* from, QWidget* to) { focusMoved(from, to); });
+    closeWhenHeldButtonLeft(this, &heldFor_);
 }
 
 bool OpeningText(const QString& cell, const QKeyEvent* key, CellKeys keys, QString* text) {
@@ -318,15 +380,9 @@ void GridCellEditor::Close() {
 }
 
 bool GridCellEditor::TakeTextLeftOpen() {
-    const auto open = [this] { return isVisible() && !text().isEmpty(); };
-    if (!open()) return true;
-    const bool wasTaking = std::exchange(takingOpenTexts, true);
-    emit enterPressed();
-    takingOpenTexts = wasTaking;
     heldFor_ = nullptr;
-    if (!open()) return true;
-    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
-    return false;
+    return takeLeftOpen(
+        this, grid_, [this] { return text(); }, [this] { emit enterPressed(); });
 }
 
 void GridCellEditor::keyPressEvent(QKeyEvent* event) {
@@ -350,27 +406,9 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event) {
 
 void GridCellEditor::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (focusStaysNear(event)) return;
-    if (QAbstractButton* button = commandTakingFocus(this, event)) {
-        holdFor(button);
-        return;
-    }
+    if (focusStaysNear(this, event) || holdForCommand(this, event, &heldFor_)) return;
     hide();
     giveGridFocus(grid_);
-}
-
-void GridCellEditor::holdFor(QAbstractButton* button) {
-    heldFor_ = button;
-}
-
-// The focus went on from the button the editor was held for without the
-// button acting (the mouse let go beside it, a shared access letter): the
-// editor closes as it would have when the focus first left it.
-void GridCellEditor::focusMoved(QWidget* from, QWidget* to) {
-    if (!heldFor_ || from != heldFor_ || to == this || takingOpenTexts) return;
-    if (!to || WorkWindowOf(to) != WorkWindowOf(this)) return;  // a window in front
-    heldFor_ = nullptr;
-    hide();
 }
 
 void GridCellEditor::showEvent(QShowEvent* event) {
@@ -389,6 +427,7 @@ GridComboEditor::GridComboEditor(FlexGrid* grid, QWidget* screen) : QComboBox(sc
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // the typed text stays as typed
     hide();
+    closeWhenHeldButtonLeft(this, &heldFor_);
 }
 
 bool GridComboEditor::OpenFor(const QKeyEvent* key, CellKeys opening) {
@@ -408,6 +447,12 @@ void GridComboEditor::Close() {
     if (hadFocus && grid_->isEnabled()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
+bool GridComboEditor::TakeTextLeftOpen() {
+    heldFor_ = nullptr;
+    return takeLeftOpen(
+        this, grid_, [this] { return currentText(); }, [this] { emit enterPressed(); });
+}
+
 void GridComboEditor::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event)) {
         event->accept();
@@ -423,9 +468,19 @@ void GridComboEditor::keyPressEvent(QKeyEvent* event) {
 
 void GridComboEditor::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (focusStaysNear(event)) return;
+    if (focusStaysNear(this, event) || holdForCommand(this, event, &heldFor_)) return;
     hide();
     giveGridFocus(grid_);
+}
+
+void GridComboEditor::showEvent(QShowEvent* event) {
+    QComboBox::showEvent(event);
+    guardCommandButtons(WorkWindowOf(this));
+}
+
+void GridComboEditor::hideEvent(QHideEvent* event) {
+    heldFor_ = nullptr;
+    QComboBox::hideEvent(event);
 }
 
 GridDateEditor::GridDateEditor(FlexGrid* grid, QWidget* screen) : QDateEdit(screen), grid_(grid) {
@@ -473,7 +528,7 @@ void GridDateEditor::keyPressEvent(QKeyEvent* event) {
 
 void GridDateEditor::focusOutEvent(QFocusEvent* event) {
     QDateEdit::focusOutEvent(event);
-    if (focusStaysNear(event) || isHidden()) return;
+    if (focusStaysNear(this, event) || isHidden()) return;
     emit left();
 }
 

@@ -57,10 +57,11 @@ void FilterTypedKeys(QLineEdit* box, CellKeys keys);
 // and its height too when withHeight.
 void PlaceOverCurrentCell(QWidget* editor, const FlexGrid* grid, bool withHeight = true);
 
-// Before a command of the window acts: every cell editor of the window that
-// still holds a typed text hands it to its screen as Enter does. False when
-// one refused it: that editor stays open with its text and has the keyboard
-// again (its box said why). Every command button of a window whose editor
+// Before a command of the window acts: every cell editor of the window, text
+// box or list, that still holds a text other than its cell's (typed, or
+// emptied) hands it to its screen as Enter does. False when one refused it:
+// that editor stays open with its text and has the keyboard again (its box
+// said why). Every command button of a window whose editor
 // has shown calls it when pressed (by the mouse, Space, Enter, its access
 // key or click()) and does not act on a refusal; a save asked by a function
 // key that calls its handler, not its button, calls it first.
@@ -87,10 +88,11 @@ class GridCellEditor : public QLineEdit {
     void Close();
 
     // Before a save by a key or an access key, which leave the editor open:
-    // a text typed and not yet taken by Enter is handed to the screen as
-    // Enter hands it. False when the screen refused it and the editor stays
-    // open with it and the keyboard (its box said why); true when nothing is
-    // left open.
+    // a text other than the cell's (typed, or the cell's emptied) not yet
+    // taken by Enter is handed to the screen as Enter hands it. False when
+    // the screen refused it and the editor stays open with it and the
+    // keyboard (its box said why); true when nothing is left open. An editor
+    // opened and left as the cell is has nothing to hand.
     bool TakeTextLeftOpen();
 
   signals:
@@ -105,11 +107,6 @@ class GridCellEditor : public QLineEdit {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    // The focus left the open editor for this button, which is about to
-    // act: the editor stays open with its text until the button takes it.
-    void holdFor(QAbstractButton* button);
-    void focusMoved(QWidget* from, QWidget* to);
-
     FlexGrid* grid_;
     CellKeys keys_ = CellKeys::Any;
     QPointer<QAbstractButton> heldFor_;
@@ -118,7 +115,9 @@ class GridCellEditor : public QLineEdit {
 // The list a grid lays over its current cell where a value is picked from a
 // list or typed: an editable combo box, hidden until a key opens it, a child
 // of the screen tagged "NOENTER". The screen fills the list before opening
-// it; Enter hands the text to the screen as in GridCellEditor.
+// it; Enter hands the text to the screen as in GridCellEditor, and a text
+// left open in it is an open cell as there: a command button of its window
+// takes it before acting.
 class GridComboEditor : public QComboBox {
     Q_OBJECT
   public:
@@ -126,6 +125,7 @@ class GridComboEditor : public QComboBox {
 
     // The characters typed into the open list.
     void setKeys(CellKeys keys) { keys_ = keys; }
+    FlexGrid* Grid() const { return grid_; }
 
     // Opens the list over the current cell with the text the key gives
     // (`opening`: the characters a key may bring), caret at the end. False
@@ -133,16 +133,22 @@ class GridComboEditor : public QComboBox {
     bool OpenFor(const QKeyEvent* key, CellKeys opening = CellKeys::Any);
     void Close();
 
+    // As GridCellEditor::TakeTextLeftOpen, for the list's text.
+    bool TakeTextLeftOpen();
+
   signals:
     void enterPressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     FlexGrid* grid_;
     CellKeys keys_ = CellKeys::Any;
+    QPointer<QAbstractButton> heldFor_;
 };
 
 // The date picker a grid lays over its current date cell, shown as

@@ -135,9 +135,9 @@ void PurDocScreen::CmdCancel_Click() {
 
 bool PurDocScreen::saveAsked() {
     if (state_ != State::New && state_ != State::Edit) return false;
-    // A figure still open in a line's cell (a save by its key or access key
+    // A text still open in a line's cell or list (a save by its key or access key
     // leaves the cell open) is taken as Enter takes it, or the save stops.
-    if (!txtGrid->TakeTextLeftOpen()) return false;
+    if (!platform::TakeOpenCellTexts(this)) return false;
     if (!core::SettleTypedBoxes(typedBoxes())) return false;
     // The box shows the days the save stores.
     if (const QString days = dueDays(); days != TxtDueDays->text()) TxtDueDays->setText(days);

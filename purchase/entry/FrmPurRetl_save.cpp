@@ -220,9 +220,9 @@ const PurSaveRules& FrmPurRetl::saveRules() const {
 // checks its mode runs.
 bool FrmPurRetl::saveWith(SaveRoutine routine) {
     blnSaved = false;
-    // A figure still open in a line's cell (a save by its key or access key
+    // A text still open in a line's cell or list (a save by its key or access key
     // leaves the cell open) is taken as Enter takes it, or the save stops.
-    if (!txtGrid->TakeTextLeftOpen()) return false;
+    if (!platform::TakeOpenCellTexts(this)) return false;
     if (!core::SettleTypedBoxes(typedBoxes())) return false;
     txtGrid->hide();
     if (int row = 0; !FiguresTaken(doc_, &row)) {

@@ -420,7 +420,7 @@ void BillScreenParts::readFooterInto(TotalsInput& in) {
 }
 
 bool BillScreenParts::typedCellTaken() {
-    return !txtGrid || txtGrid->TakeTextLeftOpen();
+    return !txtGrid || platform::TakeOpenCellTexts(platform::WorkWindowOf(txtGrid));
 }
 
 bool BillScreenParts::typedFiguresTaken() {

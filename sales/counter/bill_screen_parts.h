@@ -270,7 +270,7 @@ class BillScreenParts : public BillGridHost {
     // save reads them, and the net within the largest figure; the first
     // refused shows its box and takes the focus.
     bool typedFiguresTaken();
-    // A text typed into the line's cell editor and not yet taken by Enter
+    // A text left in a line's cell editor or list and not yet taken by Enter
     // (the save pressed by its key, which leaves the cell open) is taken as
     // Enter takes it; false when the cell refuses it and stays open.
     bool typedCellTaken();

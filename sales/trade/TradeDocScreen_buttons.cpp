@@ -184,9 +184,9 @@ void TradeDocScreen::CmdsavePrint_Click() {
 
 bool TradeDocScreen::SaveDoc() {
     blnSaved = false;
-    // A figure still open in a line's cell (Save pressed by its access key
+    // A text still open in a line's cell or list (Save pressed by its access key
     // leaves the cell open) is taken as Enter takes it, or the save stops.
-    if (txtGrid && !txtGrid->TakeTextLeftOpen()) return false;
+    if (!platform::TakeOpenCellTexts(this)) return false;
     if (!settleChangedBoxes()) return false;
     if (!ChkBeforeSave()) return false;
     const TradeSaveOutcome outcome = saveTradeDoc(saveRequest());

@@ -166,6 +166,96 @@ TEST_F(CellEditor, ComboListOpensOverTheCellWithTheKeysItIsGiven) {
     EXPECT_FALSE(list->OpenFor(&backspace));
 }
 
+// Which open editors a command of the window takes before it acts: each
+// holding a text other than its cell's, typed or the cell's emptied, a text
+// box or a line's list alike; an editor opened and left as the cell is holds
+// nothing to hand over, so its screen is asked nothing.
+TEST_F(CellEditor, ACommandTakesEveryEditorWhoseTextIsNotItsCells) {
+    auto* list = new GridComboEditor(grid, &screen);
+    list->addItems({"Red", "Blue"});
+    enum class Then { Nothing, Types, Empties };
+    struct Case {
+        const char* what;
+        bool isList;
+        QString cell;
+        int key;
+        QString keyText;
+        Then then;
+        bool offered;
+        QString handed;
+    };
+    const Case cases[] = {
+        {"figure opened by Space", false, "125.50", Qt::Key_Space, " ", Then::Nothing, false, ""},
+        {"figure emptied", false, "125.50", Qt::Key_Space, " ", Then::Empties, true, ""},
+        {"figure typed", false, "", Qt::Key_5, "5", Then::Types, true, "57"},
+        {"empty cell opened by a key it drops", false, "", Qt::Key_A, "a", Then::Nothing, false,
+         ""},
+        {"list opened by Space", true, "Red", Qt::Key_Space, " ", Then::Nothing, false, ""},
+        {"list typed", true, "", Qt::Key_B, "B", Then::Types, true, "B7"},
+        {"list emptied", true, "Red", Qt::Key_Space, " ", Then::Empties, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->setTextMatrix(1, 2, c.cell);
+        editor->setAmountOnly(true);
+        QWidget* open = c.isList ? static_cast<QWidget*>(list) : editor;
+        QStringList handed;
+        const auto take = [&] {
+            handed << (c.isList ? list->currentText() : editor->text());
+            c.isList ? list->Close() : editor->Close();
+        };
+        const QMetaObject::Connection onBox =
+            QObject::connect(editor, &GridCellEditor::enterPressed, take);
+        const QMetaObject::Connection onList =
+            QObject::connect(list, &GridComboEditor::enterPressed, take);
+        QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier, c.keyText);
+        ASSERT_TRUE(c.isList ? list->OpenFor(&key) : editor->OpenFor(&key));
+        if (c.then == Then::Types) QTest::keyClick(open, Qt::Key_7);
+        for (int i = 0; c.then == Then::Empties && i <= c.cell.size(); ++i)
+            QTest::keyClick(open, Qt::Key_Backspace);
+        EXPECT_TRUE(platform::TakeOpenCellTexts(&screen));
+        EXPECT_EQ(handed, c.offered ? QStringList{c.handed} : QStringList{});
+        QObject::disconnect(onBox);
+        QObject::disconnect(onList);
+        editor->Close();
+        list->Close();
+    }
+}
+
+// A name typed into a line's list and a button of the window clicked with
+// the mouse: the list stays open as the focus goes to the button, and the
+// button takes the name as Enter takes it before it acts; a name the screen
+// refuses keeps the button from acting and the list open with it.
+TEST_F(CellEditor, AListLeftOpenIsTakenBeforeAClickedButtonActs) {
+    auto* list = new GridComboEditor(grid, &screen);
+    list->addItems({"Red", "Blue"});
+    QObject::connect(list, &GridComboEditor::enterPressed, list, [this, list] {
+        if (list->findText(list->currentText()) < 0) return;  // refused: stays open
+        grid->setTextMatrix(1, 2, list->currentText());
+        list->Close();
+    });
+    auto* save = new QPushButton(QStringLiteral("&Save"), &screen);
+    save->setGeometry(330, 30, 60, 25);
+    save->show();
+    QStringList cellsSaved;
+    QObject::connect(save, &QPushButton::clicked, save,
+                     [&] { cellsSaved << grid->TextMatrix(1, 2); });
+    for (const QString& typed : {QStringLiteral("Green"), QStringLiteral("Blue")}) {
+        SCOPED_TRACE(typed.toStdString());
+        grid->setFocus();
+        if (list->isHidden()) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
+            ASSERT_TRUE(list->OpenFor(&key));
+        }
+        list->setEditText(QString());
+        QTest::keyClicks(list, typed);
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(cellsSaved, QStringList{"Blue"});
+    EXPECT_TRUE(list->isHidden());
+}
+
 TEST_F(CellEditor, DatePickerLoadsTheCellsDateOnSpaceAndMayHoldNoDate) {
     auto* picker = new GridDateEditor(grid, &screen);
     EXPECT_EQ(platform::Tag(picker), "NOENTER");

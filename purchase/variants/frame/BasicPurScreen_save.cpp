@@ -129,9 +129,9 @@ bool BasicPurScreen::ValidDoc() {
 void BasicPurScreen::SaveDoc() {
     blnSaved = false;
     if (state_ != State::New && state_ != State::Edit) return;
-    // A figure still open in a line's cell (a save by its key or access key
+    // A text still open in a line's cell or list (a save by its key or access key
     // leaves the cell open) is taken as Enter takes it, or the save stops.
-    if (!txtGrid->TakeTextLeftOpen()) return;
+    if (!platform::TakeOpenCellTexts(this)) return;
     if (!core::SettleTypedBoxes(typedBoxes())) return;
     txtGrid->hide();
     if (!ValidDoc()) return;

@@ -311,5 +311,49 @@ TEST_F(BookScreenTest, DaysLeftOpenInTheirCellAreTheOnesSaved) {
     EXPECT_EQ(q.value(0).toInt(), 30);
 }
 
+// Days 7 emptied in their editor, and the issue saved with the editor still
+// open (Alt+S, a click on Save): the emptied days are taken as Enter takes
+// them, and the line is stored with the days the screen shows, never with
+// the 7 the cell held under the blank.
+TEST_F(BookScreenTest, DaysEmptiedInTheirEditorAreNotSavedAsTheCellHeldThem) {
+    enum class Save { AltS, Click };
+    for (const Save save : {Save::AltS, Save::Click}) {
+        SCOPED_TRACE(save == Save::AltS ? "Alt+S" : "a click on Save");
+        open();
+        begin("LB", save == Save::AltS ? "1" : "2");
+        chooseMember("m01");
+        typeLine(1, "B1", 7);
+        at(1, kColDays);
+        screen->Fg->setFocus();
+        QTest::keyClick(screen->Fg, Qt::Key_Space);
+        QTest::keyClick(screen->txtGrid, Qt::Key_Backspace);
+        ASSERT_TRUE(screen->txtGrid->isVisible());
+        ASSERT_EQ(screen->txtGrid->text(), "");
+        // The days the screen shows as the save acts.
+        QString shown = "(no save)";
+        QObject::connect(screen->CmdSave, &QAbstractButton::released, screen.get(), [&] {
+            shown = screen->txtGrid->isVisible() ? screen->txtGrid->text()
+                                                 : screen->Fg->TextMatrix(1, kColDays);
+        });
+        const qint64 before = tableRows("Book2");
+        if (save == Save::AltS) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QTest::qWait(150);  // the access key clicks when its animation ends
+        } else {
+            testing_support::ClickWithMouse(screen->CmdSave);
+        }
+        ASSERT_EQ(tableRows("Book2"), before + 1) << "shown: " << shown.toStdString();
+        QSqlQuery q;
+        ASSERT_TRUE(db::select(QLatin1String(db::cnYear),
+                               "Select DueDays from Book2 where Book2Id = (select max(Book2Id) "
+                               "from Book2)",
+                               {}, &q));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), shown.toInt()) << "shown: " << shown.toStdString();
+        EXPECT_NE(q.value(0).toInt(), 7);
+        screen.reset();
+    }
+}
+
 }  // namespace
 }  // namespace lending_testing
