@@ -247,4 +247,57 @@ TEST_F(PosPartyKept, TheCustomerShownIsTheCustomerSavedWhateverTheWayAndKey) {
     }
 }
 
+// A salesman's code no salesman has, refused as its box is left, stays
+// shown: the save by F11 or the Save button is refused with the code's
+// reason and stores nothing; the code corrected, the bill is stored with
+// the salesman it shows.
+TEST_F(PosPartyKept, ASalesmanCodeRefusedAndStillShownStopsTheSave) {
+    const qint32 ravi = companies.addAccount(newId, "Ravi", 23);
+    ASSERT_TRUE(
+        db::exec(db::cnMst, "UPDATE ActMst SET ActUsrCode1 = 'SM1' WHERE ActId = ?", {ravi}));
+    const QStringList noSalesman{"There is no SalesMan with this code."};
+    const auto prompts = [this] {
+        QStringList texts;
+        for (const auto& box : boxes.boxes()) texts << box.prompt;
+        return texts;
+    };
+    const auto bills = [] { return scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(); };
+    for (const bool byF11 : {true, false}) {
+        SCOPED_TRACE(byF11 ? "F11" : "the Save button");
+        FrmVXPOS& w = pos(1);
+        QApplication::setActiveWindow(&w);
+        rateOfNamed(w);
+        const auto save = [&w, byF11] {
+            if (byF11)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+            else
+                w.CmdSave->click();
+            QCoreApplication::processEvents();
+        };
+        w.txtSalCode->setFocus();
+        QCoreApplication::processEvents();
+        typeIn(w.txtSalCode, "zz");
+        boxes.clear();
+        QTest::keyClick(w.txtSalCode, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompts(), noSalesman);
+        boxes.clear();
+        const int before = bills();
+        save();
+        EXPECT_EQ(bills(), before) << "saved under a code no salesman has";
+        EXPECT_EQ(prompts(), noSalesman);
+        EXPECT_EQ(w.txtSalCode->text(), "zz");
+
+        boxes.clear();
+        w.txtSalCode->setFocus();
+        w.txtSalCode->selectAll();
+        typeIn(w.txtSalCode, "SM1");
+        save();
+        EXPECT_EQ(prompts(), QStringList());
+        ASSERT_EQ(bills(), before + 1);
+        EXPECT_EQ(scalar(db::cnYear, "SELECT SManId FROM SP WHERE SPId = ?", {savedBill()}).toInt(),
+                  ravi);
+    }
+}
+
 }  // namespace
