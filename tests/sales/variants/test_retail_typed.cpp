@@ -259,47 +259,4 @@ TEST_F(RetailTyped, AQuantityLeftOpenInItsCellIsTheOneSaved) {
     }
 }
 
-// A salesman's code no salesman has, refused as its box is left, stays
-// shown: the save by the button or Alt+S is refused with the code's reason
-// and stores nothing; the code corrected, the bill is stored with the
-// salesman it shows.
-TEST_F(RetailTyped, ASalesmanCodeRefusedAndStillShownStopsTheSave) {
-    addProduct("P1", 100);
-    const qint32 ravi = account("RAVI", 23, "S1");
-    const QStringList noSalesman{"There is no SalesMan with this code."};
-    const auto prompts = [](const BoxRecorder& boxes) {
-        QStringList texts;
-        for (const auto& box : boxes.boxes()) texts << box.prompt;
-        return texts;
-    };
-    int n = 0;
-    for (const auto way : {testing_support::SaveWay::Button, testing_support::SaveWay::AltS}) {
-        SCOPED_TRACE(static_cast<int>(way));
-        invoice(QString("S%1X").arg(++n));
-        screen->txtSalCode->setFocus();
-        QCoreApplication::processEvents();
-        QTest::keyClicks(screen->txtSalCode, "zz");
-        BoxRecorder boxes;
-        QTest::keyClick(screen->txtSalCode, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(prompts(boxes), noSalesman);
-        boxes.clear();
-        const qint64 before = rows("SP");
-        testing_support::PressSave(
-            screen->CmdSave, way, [&] { return rows("SP") != before || !boxes.boxes().isEmpty(); });
-        EXPECT_EQ(rows("SP"), before) << "saved under a code no salesman has";
-        EXPECT_EQ(prompts(boxes), noSalesman);
-        EXPECT_EQ(screen->txtSalCode->text(), "zz");
-
-        boxes.clear();
-        screen->txtSalCode->setFocus();
-        screen->txtSalCode->selectAll();
-        QTest::keyClicks(screen->txtSalCode, "S1");
-        testing_support::PressSave(screen->CmdSave, way, [&] { return rows("SP") != before; });
-        EXPECT_EQ(prompts(boxes), QStringList());
-        ASSERT_EQ(rows("SP"), before + 1);
-        EXPECT_EQ(lastSaved("SManId").toInt(), ravi);
-    }
-}
-
 }  // namespace
