@@ -22,6 +22,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/typed_boxes.h"
@@ -30,6 +31,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/focus_frame.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/screen_activation.h"
 #include "platform/ui/tags.h"
@@ -231,14 +233,19 @@ void PosScreen::layOut() {
 }
 
 // A box's check as leaving it runs it; an accepted entry is no longer one
-// typed and waiting for its check.
+// typed and waiting for its check. The keyboard taken by another window (the
+// box another check asked, a window the menus opened) is no leaving: the box
+// is checked when the user leaves it, or by the save. A refusal met as a
+// click on a save button left the box is that save's own.
 void PosScreen::connectValidation(QWidget* box, bool (PosScreen::*validate)(), bool changedOnly) {
     QLineEdit* edit = typedIn(box);
     if (!edit) return;
     connect(edit, &QLineEdit::editingFinished, this, [this, box, edit, validate, changedOnly] {
-        if (validationSkipped()) return;
+        if (validationSkipped() || platform::FocusGoesToOtherWindow(box)) return;
+        const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdSaveNext, CmdsavePrint});
         const core::TypedBox typed = {edit, box, [this, validate] { return (this->*validate)(); }};
         if (changedOnly ? core::CheckTyped(typed) : core::CheckBoxLeft(typed)) return;
+        if (toSave) core::NoteRefusedOnLeaving(box);
         QMetaObject::invokeMethod(
             box, [box] { box->setFocus(); }, Qt::QueuedConnection);
     });
@@ -249,12 +256,14 @@ QLineEdit* PosScreen::typedIn(QWidget* box) {
     return qobject_cast<QLineEdit*>(box);
 }
 
-// A name or code typed and not yet left is checked as leaving its box would
-// check it, so that a save by a key or the button while the box holds the
-// focus saves the customer the screen shows.
+// A name or code typed and not yet left, or one its box refused and still
+// shows, is checked as leaving its box would check it, so that a save by a
+// key or the button saves the customer and the salesman the screen shows.
 bool PosScreen::typedPartyTaken() {
     return typedTaken(CmbParty, typedIn(CmbParty), [this] { return CmbParty_Validate(); }) &&
-           typedTaken(TxtParty, TxtParty, [this] { return TxtParty_Validate(); });
+           typedTaken(TxtParty, TxtParty, [this] { return TxtParty_Validate(); }) &&
+           typedTaken(txtSalCode, txtSalCode, [this] { return txtSalCode_Validate(); }) &&
+           typedTaken(cmbSalMan, typedIn(cmbSalMan), [this] { return cmbSalMan_Validate(); });
 }
 
 void PosScreen::connectHandlers() {

@@ -146,9 +146,13 @@ void PosScreen::LinkCustAccount(qint32 cntId, const QString& name) {
 
 bool PosScreen::cmbSalMan_Validate() {
     const QString text = cmbSalMan->currentText();
-    if (text.isEmpty()) return clearCode(txtSalCode);
+    if (text.isEmpty()) {
+        lngSManId_ = 0;
+        return clearCode(txtSalCode);
+    }
+    // The salesman is the one the list shows now, never one it held before.
     const int item = chosenItem(cmbSalMan);
-    if (item >= 0) lngSManId_ = cmbSalMan->itemData(item).toInt();
+    lngSManId_ = item >= 0 ? cmbSalMan->itemData(item).toInt() : 0;
     if (lngSManId_ <= 0) lngSManId_ = FindSalesmanByName(text, ctx().intNewId);
     if (lngSManId_ <= 0)
         return refused(QStringLiteral("There is no SalesMan with this name!"),
@@ -165,6 +169,7 @@ bool PosScreen::txtSalCode_Validate() {
     platform::SetTag(txtSalCode, sman > 0 ? QString::number(sman) : QString());
     if (sman <= 0) return refused(QStringLiteral("There is no SalesMan with this code."));
     core::SelectComboId(cmbSalMan, sman);
+    lngSManId_ = sman;
     blnByCode_ = true;
     return true;
 }

@@ -246,8 +246,8 @@ class RetailBillScreen : public QWidget {
     bool headerKeyDropped(QObject* watched, const QString& typed) const;
     bool headerEvent(QObject* watched, QEvent* event);
     void headerLeft(QObject* watched);
-    QList<core::TypedBox> partyBoxes();
-    bool partyBoxLeft(const QWidget* box);
+    QList<core::TypedBox> typedBoxes();
+    bool typedBoxLeft(QWidget* box);
     void showCustomer(qint32 cntId);
     void showAccount(qint32 actId);
     bool accountAccepted(qint32 actId) const;

@@ -19,8 +19,10 @@
 #include "core/ui/due_days_box.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/typed_boxes.h"
 #include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -200,12 +202,8 @@ void RetailBillScreen::headerLeft(QObject* watched) {
     if (watched == TxtDueDays)  // days the picker cannot show; the rest waits for the save
         accepted =
             core::DueDaysBoxLeft(TxtDueDays, DTPDate->date(), DTPDueDate, {CmdSave, CmdsavePrint});
-    else if (watched == TxtParty || watched == CmbParty)
-        accepted = partyBoxLeft(w);
-    else if (watched == txtSalCode)
-        accepted = txtSalCode_Validate();
     else
-        accepted = cmbSalMan_Validate();
+        accepted = typedBoxLeft(w);
     // The account master opened for a new party keeps the focus; the list is
     // checked again when it is left next.
     const bool masterOpened = watched == CmbParty && blnPartyAdded;
@@ -214,17 +212,30 @@ void RetailBillScreen::headerLeft(QObject* watched) {
 
 // ---- Customer or party ------------------------------------------------------------
 
-// The party's code box and name list, each checked on what the user typed
-// in it.
-QList<core::TypedBox> RetailBillScreen::partyBoxes() {
-    return {{TxtParty, TxtParty, [this] { return TxtParty_Validate(); }},
-            {CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); }}};
+// The party's and the salesman's code boxes and name lists, each checked
+// on what the user typed in it; a text a box refused waits for the save,
+// which checks it again while it is shown.
+QList<core::TypedBox> RetailBillScreen::typedBoxes() {
+    QList<core::TypedBox> boxes{
+        {TxtParty, TxtParty, [this] { return TxtParty_Validate(); }},
+        {CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); }}};
+    if (txtSalCode)
+        boxes << core::TypedBox{txtSalCode, txtSalCode, [this] { return txtSalCode_Validate(); }}
+              << core::TypedBox{cmbSalMan->lineEdit(), cmbSalMan,
+                                [this] { return cmbSalMan_Validate(); }};
+    return boxes;
 }
 
-// A party box left runs its check whatever it holds.
-bool RetailBillScreen::partyBoxLeft(const QWidget* box) {
-    for (const core::TypedBox& typed : partyBoxes())
-        if (typed.field == box) return core::CheckBoxLeft(typed);
+// A box left runs its check whatever it holds; a refusal met as a click on
+// a save button left the box is that save's own.
+bool RetailBillScreen::typedBoxLeft(QWidget* box) {
+    const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdSaveNext, CmdsavePrint});
+    for (const core::TypedBox& typed : typedBoxes()) {
+        if (typed.field != box) continue;
+        if (core::CheckBoxLeft(typed)) return true;
+        if (toSave) core::NoteRefusedOnLeaving(box);
+        return false;
+    }
     return true;
 }
 

@@ -133,9 +133,10 @@ bool RetailBillScreen::SaveBill() {
     // the save stops with the cell open.
     if (!platform::TakeOpenCellTexts(this)) return false;
     if (txtGrid->isVisible()) txtGrid->hide();
-    // A party typed and not yet left (the save asked by its key) is taken as
-    // leaving its box would take it: the party saved is the one shown.
-    if (!core::SettleTypedBoxes(partyBoxes())) return false;
+    // A party or salesman typed and not yet left (the save asked by its
+    // key), or refused and still shown, is taken as leaving its box would
+    // take it: the party and salesman saved are the ones shown.
+    if (!core::SettleTypedBoxes(typedBoxes())) return false;
     if (!trade::TradeFiguresTaken(doc_)) return false;
     if (!typedAmountsTaken()) return false;
     if (!ValidateBill()) return false;
