@@ -195,20 +195,20 @@ TEST_F(OpenCellSaves, ARateEmptiedInItsEditorIsTheRateSaved) {
         PressKey(Qt::Key_Backspace);
         ASSERT_TRUE(screen->txtGrid->isVisible());
         ASSERT_EQ(screen->txtGrid->text(), "");
-        // What the screen shows on the line's rate as the save is told.
-        QString shownRate = "(no save)";
-        boxes.whileNextBoxIsOpen([&] {
-            shownRate = screen->txtGrid->isVisible() ? screen->txtGrid->text()
-                                                     : screen->Fg->TextMatrix(1, cRate);
-        });
+        // The rate the screen shows as the save is asked (the emptied
+        // editor over the cell), and the cell's as the save is told.
+        const QString askedRate = screen->txtGrid->text();
+        QString cellAtSave = "(no save)";
+        boxes.whileNextBoxIsOpen([&] { cellAtSave = screen->Fg->TextMatrix(1, cRate); });
         boxes.answer(platform::vbOK);
         ask(way, screen);
         ASSERT_EQ(boxes.boxes().size(), 1);
         EXPECT_EQ(boxes.last().prompt, "Record Saved.");
-        EXPECT_EQ(yearScalar("select Rate from SF2 where SF1Id = (select max(SF1Id) from SF1)")
-                      .toDouble(),
-                  core::NumVal(shownRate))
-            << "shown: " << shownRate.toStdString();
+        const double stored =
+            yearScalar("select Rate from SF2 where SF1Id = (select max(SF1Id) from SF1)")
+                .toDouble();
+        EXPECT_EQ(stored, core::NumVal(askedRate));
+        EXPECT_EQ(stored, core::NumVal(cellAtSave)) << "cell: " << cellAtSave.toStdString();
         close(screen);
     }
 }
