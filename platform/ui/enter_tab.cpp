@@ -625,19 +625,6 @@ void FocusNextControl(QWidget* from) {
     FocusNeighbour(from, true);
 }
 
-QWidget* FirstBoxOf(QWidget* window) {
-    if (!window) return nullptr;
-    QWidget* firstControl = nullptr;
-    // The chain runs through the whole top-level window and round; the
-    // window's controls are those inside it.
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (!TakesTabFocus(w, window)) continue;
-        if (isEnterStop(ControlOf(w))) return ControlOf(w);
-        if (!firstControl) firstControl = ControlOf(w);
-    }
-    return firstControl;
-}
-
 void PassOverByEnter(QAbstractButton* button) {
     if (button) button->setProperty(kPassedByEnter, true);
 }

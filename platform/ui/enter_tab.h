@@ -38,12 +38,6 @@ void FocusNextControl(QWidget* from);
 // first box of a window that has a button.
 void FocusNextBox(QWidget* from);
 
-// Where the keyboard starts in a window that opens (a screen's child window
-// or a window of its own): its first box in tab order (a control Enter
-// stops on), else its first control (a window of buttons only); null when
-// nothing in it takes the keyboard.
-QWidget* FirstBoxOf(QWidget* window);
-
 // Marks a button Enter never moves to, though it stands after the window's
 // last box (a Cancel before Save that drops the document unasked) or beside
 // a box: Tab, its access key and the mouse still reach it.

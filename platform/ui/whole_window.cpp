@@ -1,14 +1,11 @@
 #include "platform/ui/whole_window.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QTimer>
 
 #include "platform/ui/closing_window.h"
-#include "platform/ui/enter_tab.h"
 
 namespace platform {
 namespace {
@@ -75,42 +72,6 @@ class KeepWholeFilter : public QObject {
     QPointer<QMdiSubWindow> window_;
 };
 
-// A child window holds the keyboard on its own frame only for a moment (a
-// click on a control that takes none hands it straight back). Left there
-// once the events of the moment are done, as when the control its screen
-// had or chose is hidden (the first date box of a dialog of one date), no
-// key reaches a control and typing does nothing: the keyboard goes to the
-// screen's control it had when that is shown, else to its first box.
-class KeyboardOffTheFrame : public QObject {
-  public:
-    explicit KeyboardOffTheFrame(QMdiSubWindow* window) : QObject(window), window_(window) {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, this, [this] { leaveFrame(); });
-        return false;
-    }
-
-  private:
-    static bool takesKeyboard(const QWidget* control) {
-        return control && control->isVisible() && control->isEnabled() &&
-               control->focusPolicy() != Qt::NoFocus;
-    }
-
-    void leaveFrame() {
-        if (QApplication::focusWidget() != window_ || window_->isMinimized() ||
-            QApplication::activePopupWidget() || !window_->widget())
-            return;
-        QWidget* had = window_->widget()->focusWidget();
-        QWidget* to = takesKeyboard(had) ? had : FirstBoxOf(window_);
-        if (to) to->setFocus(Qt::OtherFocusReason);
-    }
-
-    QMdiSubWindow* window_;
-};
-
 }  // namespace
 
 QSize AskedSize(const QWidget* screen) {
@@ -129,7 +90,6 @@ QMdiSubWindow* OpenWhole(QMdiArea* area, QWidget* screen) {
     holdInside(window);
     KeepWhole(window);
     CloseWithScreen(window);
-    new KeyboardOffTheFrame(window);
     return window;
 }
 

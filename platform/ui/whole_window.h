@@ -20,9 +20,7 @@ QSize AskedSize(const QWidget* screen);
 
 // Adds the screen to the area in a child window that stands where the
 // screen asked, at the size it asked grown to its minimum, then held inside
-// the work area, and keeps it whole; the keyboard never stays on its frame
-// while its screen has a control to take it (it goes to the screen's first
-// box). Returns the child window, not shown yet.
+// the work area, and keeps it whole. Returns the child window, not shown yet.
 QMdiSubWindow* OpenWhole(QMdiArea* area, QWidget* screen);
 
 // Grows the child window now and whenever its screen's layout changes,

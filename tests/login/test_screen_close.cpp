@@ -101,16 +101,8 @@ TEST_F(ScreenClose, MinimisingLeavesTheWindowAndNoRefusedCloseClosesItLater) {
         screen->findChild<QPushButton*>(QStringLiteral("cmdVchr(8)"))->click();
     }
     settle();
-    {
-        // The voucher opens with the keyboard in its number box; minimised,
-        // the box is left and asks its own question, answered No.
-        BoxRecorder boxes;
-        boxes.answer(platform::vbNo);
-        sub->showMinimized();
-        settle();
-        ASSERT_EQ(boxes.boxes().size(), 1);
-        EXPECT_EQ(boxes.boxes()[0].prompt, QStringLiteral("Do you want to add new voucher?"));
-    }
+    sub->showMinimized();
+    settle();
     sub->showNormal();
     settle();
     EXPECT_EQ(frames(), 1);

@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +26,6 @@
 
 #include "login/MDIOrvane24.h"
 #include "road_shop.h"
-#include "window_sweep.h"
 #include "x_input.h"
 
 namespace road {
@@ -290,14 +288,10 @@ TEST_F(MenuKeyboard, KeysAndMouseOpenOnTheSameControl) {
 }
 
 // A window already open, chosen again from the menus by keys, comes in
-// front with the keyboard on the control the user left it in. (The
-// quotation opens in its prefix box; the number its leaving proposes asks,
-// as the number box is left for another window, whether to add a new
-// quotation: answered No, the window stays as the user left it.)
+// front with the keyboard on the control the user left it in.
 TEST_F(MenuKeyboard, AWindowChosenAgainKeepsItsControl) {
     QWidget* quote = openByMenu("mnuQtn1");
     ASSERT_NE(quote, nullptr);
-    boxes->answerBoxesWith(Qt::Key_N);
     QLineEdit* second = nullptr;
     int seen = 0;
     for (auto* edit : quote->findChildren<QLineEdit*>())
@@ -319,7 +313,7 @@ TEST_F(MenuKeyboard, AWindowChosenAgainKeepsItsControl) {
         Settle();
         escapeMenus();
         EXPECT_EQ(activeScreen(), quote);
-        EXPECT_EQ(holderOf(focusedControl()), holderOf(left)) << boxes->report();
+        EXPECT_EQ(holderOf(focusedControl()), holderOf(left));
         openByMenu("mnuSalCntrBill2");
     }
     boxes->clear();
@@ -357,39 +351,6 @@ TEST_F(MenuKeyboard, AWindowOpenedAfterAQuestionHasTheKeyboard) {
     }
     EXPECT_EQ(boxes->seen().size(), 3) << boxes->report();
     boxes->clear();
-}
-
-// The bill-wise report windows, each with a date box it keeps hidden before
-// its first shown one, open with the keyboard in that first shown box, the
-// as-on date: what is typed goes there, and Enter from it goes on through
-// the window to its Ok.
-TEST_F(MenuKeyboard, TheBillWiseWindowsOpenWithTheKeyboardInTheirFirstBox) {
-    for (const char* item : {"mnuBWOST2", "mnuBWAG2"}) {
-        SCOPED_TRACE(item);
-        QWidget* screen = openByMenu(item);
-        ASSERT_NE(screen, nullptr);
-        auto* asOn = screen->findChild<QDateEdit*>(QStringLiteral("DTPToDt"));
-        auto* ok = screen->findChild<QAbstractButton*>(QStringLiteral("cmdOk"));
-        ASSERT_TRUE(asOn && ok);
-        EXPECT_EQ(focusedControl(), asOn) << holderOf(focusedControl());
-        const QDate before = asOn->date();
-        // A step down the day, and up (the first of a month steps up only).
-        PressKey(Qt::Key_Down);
-        const bool stepped = asOn->date() != before;
-        PressKey(Qt::Key_Up);
-        EXPECT_TRUE(stepped || asOn->date() != before) << "the keys did not reach the as-on date";
-        const int controls =
-            int(WindowSweep(screen, window.get(), boxes.get()).keyControls().size());
-        QStringList path;
-        for (int i = 0; i < controls && focusedControl() != ok; ++i) {
-            StepKey(Qt::Key_Return);
-            path << QString::fromStdString(nameOf(focusedControl()));
-        }
-        EXPECT_EQ(focusedControl(), ok) << path.join(", ").toStdString();
-        EXPECT_TRUE(boxes->seen().isEmpty()) << boxes->report();
-        closeScreen(screen);
-        boxes->clear();
-    }
 }
 
 // The Window menu's list, used by keys, brings the window chosen in front

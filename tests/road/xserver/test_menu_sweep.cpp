@@ -1,7 +1,6 @@
 // Every window the menus open, found from the main window's menu bar (each
 // enabled item that opens a screen), swept by keys through the X server:
-// it opens with the keyboard on one of its own boxes (a window of buttons
-// only: on a button), Tab and Shift+Tab go round it, Enter from its first box reaches its Ok or
+// Tab and Shift+Tab go round it, Enter from its first box reaches its Ok or
 // Save, each of its access keys presses its control and a letter it lacks
 // types nothing (window_sweep.h). A window the item opens as a dialog of
 // its own is swept while it is open. The first window of each top menu
@@ -133,7 +132,6 @@ class MenuSweep : public RoadShop, public ::testing::WithParamInterface<int> {
     void sweep(QWidget* root, const QString& path) {
         SCOPED_TRACE(path.toStdString());
         WindowSweep keys(root, window.get(), boxes.get());
-        keys.expectKeyboardInside();
         const bool started = keys.startNewDocument();
         boxes->clear();
         if (!keys.firstBox()) {

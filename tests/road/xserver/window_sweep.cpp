@@ -149,19 +149,6 @@ QAbstractButton* WindowSweep::okOrSave() const {
     return nullptr;
 }
 
-void WindowSweep::expectKeyboardInside() {
-    SCOPED_TRACE("the keyboard as the window opens");
-    const QList<QWidget*> controls = keyControls();
-    if (controls.isEmpty()) return;
-    // A list dropped open as its box took the keyboard holds it for the box.
-    QWidget* holder = RoadShop::focusedControl();
-    const bool inside = holder && holder != root_ && root_->isAncestorOf(holder);
-    EXPECT_TRUE(inside && (!isCommandButton(holder) || !firstBox()))
-        << "the keyboard is on " << RoadShop::nameOf(holder) << ", not on a "
-        << (firstBox() ? "box" : "control") << " of the window; its first box is "
-        << RoadShop::nameOf(firstBox());
-}
-
 bool WindowSweep::keyboardToFirstBox() {
     QWidget* first = firstBox();
     if (!first) return false;

@@ -38,12 +38,6 @@ class WindowSweep {
     // none.
     QAbstractButton* okOrSave() const;
 
-    // The keyboard as the window has opened, before any key: on one of its
-    // own controls; on a box (a text box, list, grid, date, choice) when it
-    // has one, else on one of its buttons. A window with nothing that takes
-    // the keyboard is not checked.
-    void expectKeyboardInside();
-
     // Each check puts the keyboard on the first box first.
     void expectTabGoesRound(bool backwards);
     // ok: the button the walk must reach (okOrSave() when null).
