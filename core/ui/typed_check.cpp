@@ -143,11 +143,26 @@ bool CheckBoxLeft(const TypedBox& typed) {
     return true;
 }
 
-bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons) {
+namespace {
+
+// A box's check as it is left; a refusal met as the focus goes to one of
+// the save buttons is noted as that save's own.
+bool checkLeftFor(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons,
+                  bool (*check)(const TypedBox&)) {
     const bool toSave = FocusIsOnOneOf(saveButtons);
-    if (CheckTyped(typed)) return true;
+    if (check(typed)) return true;
     if (toSave) NoteRefusedOnLeaving(typed.field);
     return false;
+}
+
+}  // namespace
+
+bool CheckBoxLeft(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons) {
+    return checkLeftFor(typed, saveButtons, [](const TypedBox& t) { return CheckBoxLeft(t); });
+}
+
+bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons) {
+    return checkLeftFor(typed, saveButtons, &CheckTyped);
 }
 
 bool SettleTypedBoxes(const QList<TypedBox>& boxes) {

@@ -79,6 +79,10 @@ bool CheckTyped(const TypedBox& typed);
 // check (a save settling the boxes passes it).
 bool CheckBoxLeft(const TypedBox& typed);
 
+// As CheckBoxLeft; a refusal as a click on one of the save buttons takes
+// the focus is the save's own, as in CheckLeftTyped.
+bool CheckBoxLeft(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons);
+
 // Runs the check of a box being left; a refusal as a click on one of the
 // save buttons takes the focus is the save's own, which that click starts
 // without asking again.

@@ -274,21 +274,28 @@ void closeWhenHeldButtonLeft(QWidget* editor, QPointer<QAbstractButton>* held) {
 
 }  // namespace
 
+namespace {
+
+// The take of each open editor of one kind in the work window, in order.
+template <typename Editor>
+void addTakes(QWidget* window, const QWidget* work, QList<std::function<bool()>>* takes) {
+    for (Editor* editor : window->findChildren<Editor*>())
+        if (WorkWindowOf(editor) == work)
+            takes->append([editor = QPointer<Editor>(editor)] {
+                return !editor || editor->TakeTextLeftOpen();
+            });
+}
+
+}  // namespace
+
 bool TakeOpenCellTexts(QWidget* window) {
     if (takingOpenTexts || !window) return true;
     QWidget* const work = WorkWindowOf(window);
-    QList<QPointer<QWidget>> editors;
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if ((qobject_cast<GridCellEditor*>(w) || qobject_cast<GridComboEditor*>(w)) &&
-            WorkWindowOf(w) == work)
-            editors.append(w);
-    for (const QPointer<QWidget>& editor : editors) {
-        if (!editor) continue;
-        auto* box = qobject_cast<GridCellEditor*>(editor);
-        const bool taken = box ? box->TakeTextLeftOpen()
-                               : static_cast<GridComboEditor*>(editor.data())->TakeTextLeftOpen();
-        if (!taken) return false;
-    }
+    QList<std::function<bool()>> takes;
+    addTakes<GridCellEditor>(window, work, &takes);
+    addTakes<GridComboEditor>(window, work, &takes);
+    for (const std::function<bool()>& take : takes)
+        if (!take()) return false;
     return true;
 }
 

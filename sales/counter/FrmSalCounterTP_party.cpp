@@ -15,7 +15,6 @@
 #include "core/context.h"
 #include "core/due_days.h"
 #include "core/name_checks.h"
-#include "core/ui/identity_row.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/typed_boxes.h"
 #include "core/ui/typed_check.h"
@@ -73,11 +72,9 @@ void FrmSalCounterTP::connectParty() {
         return [this, box, edit, handler] {
             if (validationSkipped() || !box->isVisible() || platform::FocusGoesToOtherWindow(box))
                 return;
-            const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdSaveNext, CmdsavePrint});
-            if (core::CheckBoxLeft({edit, box, [this, handler] { return (this->*handler)(); }}))
-                return;
-            if (toSave) core::NoteRefusedOnLeaving(box);
-            holdFocus(box);
+            if (!core::CheckBoxLeft({edit, box, [this, handler] { return (this->*handler)(); }},
+                                    {CmdSave, CmdSaveNext, CmdsavePrint}))
+                holdFocus(box);
         };
     };
     // A box left as it was changes nothing: its check runs only on what the

@@ -22,7 +22,6 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
-#include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/typed_boxes.h"
@@ -242,10 +241,10 @@ void PosScreen::connectValidation(QWidget* box, bool (PosScreen::*validate)(), b
     if (!edit) return;
     connect(edit, &QLineEdit::editingFinished, this, [this, box, edit, validate, changedOnly] {
         if (validationSkipped() || platform::FocusGoesToOtherWindow(box)) return;
-        const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdSaveNext, CmdsavePrint});
         const core::TypedBox typed = {edit, box, [this, validate] { return (this->*validate)(); }};
-        if (changedOnly ? core::CheckTyped(typed) : core::CheckBoxLeft(typed)) return;
-        if (toSave) core::NoteRefusedOnLeaving(box);
+        const std::initializer_list<const QWidget*> saves = {CmdSave, CmdSaveNext, CmdsavePrint};
+        if (changedOnly ? core::CheckLeftTyped(typed, saves) : core::CheckBoxLeft(typed, saves))
+            return;
         QMetaObject::invokeMethod(
             box, [box] { box->setFocus(); }, Qt::QueuedConnection);
     });

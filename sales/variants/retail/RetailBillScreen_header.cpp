@@ -19,10 +19,8 @@
 #include "core/ui/due_days_box.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
-#include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
-#include "core/ui/typed_boxes.h"
 #include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -229,13 +227,9 @@ QList<core::TypedBox> RetailBillScreen::typedBoxes() {
 // A box left runs its check whatever it holds; a refusal met as a click on
 // a save button left the box is that save's own.
 bool RetailBillScreen::typedBoxLeft(QWidget* box) {
-    const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdSaveNext, CmdsavePrint});
-    for (const core::TypedBox& typed : typedBoxes()) {
-        if (typed.field != box) continue;
-        if (core::CheckBoxLeft(typed)) return true;
-        if (toSave) core::NoteRefusedOnLeaving(box);
-        return false;
-    }
+    for (const core::TypedBox& typed : typedBoxes())
+        if (typed.field == box)
+            return core::CheckBoxLeft(typed, {CmdSave, CmdSaveNext, CmdsavePrint});
     return true;
 }
 
