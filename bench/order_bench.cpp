@@ -32,10 +32,10 @@
 #include "bench/bench_setup.h"
 #include "bench/model_rows.h"
 #include "bench/row_changes.h"
+#include "bench/stated_kinds.h"
 #include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/context.h"
-#include "core/stock_engine.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -227,7 +227,8 @@ QHash<qint32, bool> shortProducts(const BuiltYear& year, const QHash<qint32, dou
 
 // Each product's stock at the year's end as the bench reads it, apart from
 // the stock engine: the receipts and issues of the stock lines summed by
-// product, then the opening stock added, by one statement.
+// product, then the opening stock added, by one statement. The kinds counted
+// are the bench's own.
 QString BenchStocksSql() {
     return QStringLiteral(
                "with moved as (select SF2.PrdId, total(case when SF1.DocId in (%1) then SF2.Qty "
@@ -238,7 +239,7 @@ QString BenchStocksSql() {
                "? group by PrdId) "
                "select PrdId, total(Q) from (select PrdId, Q from moved union all select PrdId, "
                "Q from opened) group by PrdId")
-        .arg(core::SqlIdList(core::kStkRecDocIds), core::SqlIdList(core::kStkIssDocIds));
+        .arg(QLatin1String(stated_kinds::kReceiving), QLatin1String(stated_kinds::kIssuing));
 }
 
 bench::Side groupedStocks(const BuiltYear& year, QHash<qint32, double>* stocks) {

@@ -55,7 +55,6 @@
 #include "bench/verdict.h"
 #include "core/context.h"
 #include "core/doc_types.h"
-#include "core/drill_down.h"
 #include "core/formatting.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
@@ -110,16 +109,6 @@ BuiltYear shopYear(const QString& folder) {
     return YearFixture::build(testing_support::YearSizes::shop());
 }
 
-// Every document kind the year's postings hold.
-QList<int> PostedDocIds(const QString& cnYear) {
-    QList<int> ids;
-    QSqlQuery q;
-    if (db::select(cnYear, QStringLiteral("SELECT DISTINCT CAST(DocId AS INTEGER) FROM File1"), {},
-                   &q))
-        while (q.next()) ids << q.value(0).toInt();
-    return ids;
-}
-
 // The type code of every document kind, as one SQL CASE.
 QString DocTypeCase(const QString& column) {
     return stated_kinds::TypeCodeCase(QStringLiteral("CAST(%1 AS INTEGER)").arg(column));
@@ -127,13 +116,9 @@ QString DocTypeCase(const QString& column) {
 
 // The cheque number as the ledger shows it, as one SQL CASE: a voucher's
 // ChqNo; a trade document keeps a line's role code or an account there.
-QString ChequeCase(const QString& cnYear, const QString& docId, const QString& chqNo) {
-    QStringList vouchers;
-    for (const int id : PostedDocIds(cnYear))
-        if (core::IsVoucherKind(id)) vouchers << QString::number(id);
-    if (vouchers.isEmpty()) return QStringLiteral("''");
+QString ChequeCase(const QString& docId, const QString& chqNo) {
     return QStringLiteral("CASE WHEN CAST(%1 AS INTEGER) IN (%2) THEN coalesce(%3, '') ELSE '' END")
-        .arg(docId, vouchers.join(QLatin1Char(',')), chqNo);
+        .arg(docId, QLatin1String(stated_kinds::kVouchers), chqNo);
 }
 
 // The ledger of one account over a period, opening row and running balance
@@ -221,11 +206,11 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
     request.toDate = year.yearEnd;
     request.newId = year.newId;
     request.oldId = year.oldId;
-    QSqlQuery insert =
-        db::prepare(work.name(), DirectLedgerSql(DocTypeCase(QStringLiteral("r.DocId")),
-                                                 ChequeCase(db::cnYear, QStringLiteral("r.DocId"),
-                                                            QStringLiteral("r.ChqNo")),
-                                                 openingBalAmt));
+    QSqlQuery insert = db::prepare(
+        work.name(),
+        DirectLedgerSql(DocTypeCase(QStringLiteral("r.DocId")),
+                        ChequeCase(QStringLiteral("r.DocId"), QStringLiteral("r.ChqNo")),
+                        openingBalAmt));
     if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;

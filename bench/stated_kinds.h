@@ -40,6 +40,32 @@ inline constexpr const char* kVatSalesAll =
     "2, 5, 7, 14, 87, 93, 108, 110, 112, 114, 116, 118, 120, 122, 124, 135, 141, 142, 146, 148, "
     "162, 163, 165, 186, 210, 224";
 
+// The kinds whose posting's ChqNo is a cheque, as the ledgers show it: the
+// vouchers (receipts, payments, journals, debit and credit notes, cash
+// deposits and withdrawals); a trade document keeps a line's role code or
+// an account there.
+inline constexpr const char* kVouchers =
+    "15, 16, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 136, 137, 138, 139, 154, 160, 175";
+
+// The kinds the catalogue of document types marks 'SALE': the sales
+// invoices the renumbering's "Sales Invoice" takes, and the sales the stock
+// movement's sales quantity counts.
+inline constexpr const char* kSalesInvoices =
+    "2, 5, 7, 14, 87, 93, 104, 105, 106, 108, 110, 112, 114, 116, 118, 120, 122, 124, 135, 141, "
+    "146, 148, 161, 162, 163, 165";
+
+// The kinds of the stock movement's default receipt codes ('MRNS', 'PURC',
+// 'SLRT', 'EXST', 'RPKI', 'OPST') and issue codes ('DLCH', 'SALE', 'PRRT',
+// 'SHST', 'RPKO') in the catalogue of document types.
+inline constexpr const char* kMovementReceipts =
+    "1, 3, 6, 8, 9, 11, 13, 52, 78, 80, 83, 84, 85, 86, 88, 90, 92, 94, 96, 98, 99, 101, 103, "
+    "107, 109, 111, 113, 115, 117, 119, 121, 123, 125, 126, 127, 132, 134, 142, 150, 151, 166, "
+    "167, 168, 169, 170, 172, 200";
+inline constexpr const char* kMovementIssues =
+    "2, 4, 5, 7, 10, 12, 14, 53, 79, 81, 82, 87, 89, 91, 93, 95, 97, 100, 102, 104, 105, 106, "
+    "108, 110, 112, 114, 116, 118, 120, 122, 124, 128, 129, 130, 131, 133, 135, 141, 146, 148, "
+    "149, 152, 156, 157, 158, 159, 161, 162, 163, 165, 171, 173, 201";
+
 // The type code of each document kind, as the ledgers and books show it.
 struct TypeCode {
     const char* code;

@@ -15,7 +15,6 @@
 #include "bench/stock_reports_bench.h"
 #include "bench/verdict.h"
 #include "core/context.h"
-#include "core/movement_quantities.h"
 #include "core/report_runs.h"
 #include "core/stock_engine.h"
 #include "core/stock_figures.h"
@@ -50,12 +49,9 @@ inline std::vector<qint32> AllSubGroups() {
 inline QString DirectStkMntSql() {
     const QString rec = QLatin1String(stated_kinds::kReceiving);
     const QString iss = QLatin1String(stated_kinds::kIssuing);
-    // The type codes' DocIds, read from the catalogue once, as the build
-    // reads them.
-    auto typed = [](const char* codes) {
-        QString docIds;
-        core::CatalogueDocIds(QLatin1String(codes), &docIds);
-        return QStringLiteral("(%1)").arg(docIds.isEmpty() ? QStringLiteral("NULL") : docIds);
+    // The kinds of the receipt, issue and sale codes, the bench's own.
+    auto listed = [](const char* kinds) {
+        return QStringLiteral("(%1)").arg(QLatin1String(kinds));
     };
     return QStringLiteral(
                "Insert into StkMnt (StkId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, "
@@ -100,7 +96,8 @@ inline QString DirectStkMntSql() {
                "left join lp on lp.PrdId = p.PrdId left join ls on ls.PrdId = p.PrdId "
                "where p.NewId = :new and p.PrdGrpId in (Select PrdGrpId from m.PrdGrpMst where "
                "NewId = :new)")
-        .arg(rec, iss, typed(kDefaultRecTypes), typed(kDefaultIssTypes), typed("'SALE'"),
+        .arg(rec, iss, listed(stated_kinds::kMovementReceipts),
+             listed(stated_kinds::kMovementIssues), listed(stated_kinds::kSalesInvoices),
              stock_reports_bench::LatestLinesSql(QStringLiteral("d.Rate as Rate"),
                                                  QLatin1String(stated_kinds::kPurchases)),
              stock_reports_bench::LatestLinesSql(QStringLiteral("d.Rate as Rate"),

@@ -8,10 +8,13 @@
 // one transaction; a 20-line journal voucher (a party header through the
 // bill-wise step, lines on expense and party accounts) saved beside the
 // same rows written bare; and the renumbering of the year's sales invoices
-// (the kinds of type "SALE" in the catalogue, with their posting and stock
-// headers) beside the same updates written bare in one transaction.
+// (the kinds the catalogue marks 'SALE', stated by the bench for its bare
+// side, with their posting and stock headers) beside the same updates
+// written bare in one transaction, each run of either side from the
+// documents' numbers spoiled untimed, so that every run renumbers them.
 //
-//   voucher_bench [FOLDER] [--runs N] [--small] [--damage save-value-wrong]
+//   voucher_bench [FOLDER] [--runs N] [--small]
+//                 [--damage save-value-wrong|late-renumbering-skipped]
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given; keep
@@ -23,7 +26,8 @@
 // judged as bench/verdict.h tells, the rows each writes compared value for
 // value, once untimed and after every timed run of the save. The exit
 // status is 1 when a median is over its limit or a save's rows differ from
-// its bare rows; --damage save-value-wrong shows the comparison failing.
+// its bare rows; --damage save-value-wrong shows the comparison failing,
+// late-renumbering-skipped the check of every timed renumbering.
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +45,7 @@
 #include "accounts/voucher_save.h"
 #include "bench/bench_setup.h"
 #include "bench/row_changes.h"
+#include "bench/stated_kinds.h"
 #include "bench/verdict.h"
 #include "core/context.h"
 #include "masters/accounts/bill_wise_step.h"
@@ -381,21 +386,68 @@ db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year
     });
 }
 
-// The kinds the renumbering of the sales invoices takes, read by the bench
-// from the catalogue of document types: those of type "SALE".
+// The kinds the renumbering of the sales invoices takes, the bench's own.
 QList<qint16> salesInvoiceKinds() {
     QList<qint16> kinds;
-    QSqlQuery q(db::database(db::cnDef));
-    if (q.exec(QStringLiteral("Select DocId from DocIdDef where DocType = 'SALE' order by DocId")))
-        while (q.next()) kinds << qint16(q.value(0).toInt());
+    for (const QString& kind :
+         QString::fromLatin1(stated_kinds::kSalesInvoices).split(QStringLiteral(", ")))
+        kinds << qint16(kind.toInt());
     return kinds;
 }
 
-// The sales invoices' kinds and their renumbering from 1 in date order
-// (those without a prefix, as the renumbering of the empty prefix takes),
-// each document with the first posting of its own kind and its first stock
-// movement, bare: the ids read in one joined query, three prepared updates a
-// document.
+// The sales invoices the renumbering takes (those without a prefix, as the
+// renumbering of the empty prefix takes them) of the kinds `kindCondition`
+// names, in date order, each with the first posting of its own kind and its
+// first stock movement: SPId, the posting's File1Id, the movement's SF1Id.
+QString renumberedRowsSql(const QString& kindCondition) {
+    return QStringLiteral(
+               "Select SP.SPId, P.EngnFrTrnId, S.EngnFrTrnId from SP left join MdlsDefM P on "
+               "P.MdlDefMId = (Select min(M.MdlDefMId) from MdlsDefM M join File1 F on "
+               "F.File1Id = M.EngnFrTrnId where M.MdlFrTrnId = SP.SPId and M.EngnId = 1 and "
+               "trim(F.DocId) = cast(SP.DocId as text)) left join MdlsDefM S on S.MdlDefMId = "
+               "(Select min(MdlDefMId) from MdlsDefM where MdlFrTrnId = SP.SPId and EngnId = 2) "
+               "where SP.NewId = ? and SP.OldId = ? and SP.DocId %1 and "
+               "trim(coalesce(SP.DocPref, '')) = '' order by SP.DocDate, SP.SPId")
+        .arg(kindCondition);
+}
+
+// Before each run of the renumbering, on either side, untimed: every number
+// the renumbering writes is spoiled (a million past its row's key, never a
+// number the renumbering gives), so that every run renumbers every document
+// and its comparison with the bare updates can fail on any run, as the first
+// one's. The same spoiled numbers each time, whatever the year held.
+bool spoilSalesInvoiceNumbers(const BuiltYear& year) {
+    const QString rows = renumberedRowsSql(
+        QStringLiteral("in (%1)").arg(QLatin1String(stated_kinds::kSalesInvoices)));
+    const QString with = QStringLiteral("With r (sp, f1, sf1) as (%1) ").arg(rows);
+    const QVariantList values{year.newId, year.oldId};
+    return db::inTransaction(
+               db::cnYear,
+               [&]() -> db::Result {
+                   db::Result w = db::exec(
+                       db::cnYear,
+                       with + QStringLiteral("Update SP set DocNo = 1000000 + SPId where SPId in "
+                                             "(Select sp from r)"),
+                       values);
+                   if (w)
+                       w = db::exec(
+                           db::cnYear,
+                           with + QStringLiteral("Update File1 set DocNo = 1000000 + "
+                                                 "File1Id where File1Id in (Select f1 from r)"),
+                           values);
+                   if (w)
+                       w = db::exec(db::cnYear,
+                                    with + QStringLiteral("Update SF1 set DocNo = 1000000 + SF1Id "
+                                                          "where SF1Id in (Select sf1 from r)"),
+                                    values);
+                   return w;
+               })
+        .ok();
+}
+
+// The sales invoices' renumbering from 1 in date order, each document with
+// its posting and stock headers, bare: the ids read in one joined query per
+// kind, three prepared updates a document.
 db::Result bareRenumbering(const QList<qint16>& kinds, const BuiltYear& year) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         QSqlQuery sp =
@@ -404,19 +456,11 @@ db::Result bareRenumbering(const QList<qint16>& kinds, const BuiltYear& year) {
             db::prepare(db::cnYear, "Update File1 set DocPref = '', DocNo = ? where File1Id = ?");
         QSqlQuery sf1 =
             db::prepare(db::cnYear, "Update SF1 set DocPrefix = '', DocNo = ? where SF1Id = ?");
+        const QString rowsOfKind = renumberedRowsSql(QStringLiteral("= ?"));
         db::Result w;
         for (qint16 kind : kinds) {
             QSqlQuery rows;
-            w = db::select(db::cnYear,
-                           "Select SP.SPId, P.EngnFrTrnId, S.EngnFrTrnId from SP left join "
-                           "MdlsDefM P on P.MdlDefMId = (Select min(M.MdlDefMId) from MdlsDefM M "
-                           "join File1 F on F.File1Id = M.EngnFrTrnId where M.MdlFrTrnId = "
-                           "SP.SPId and M.EngnId = 1 and trim(F.DocId) = cast(SP.DocId as text)) "
-                           "left join MdlsDefM S on S.MdlDefMId = (Select min(MdlDefMId) from "
-                           "MdlsDefM where MdlFrTrnId = SP.SPId and EngnId = 2) where SP.NewId "
-                           "= ? and SP.OldId = ? and SP.DocId = ? and trim(coalesce(SP.DocPref, "
-                           "'')) = '' order by SP.DocDate, SP.SPId",
-                           {year.newId, year.oldId, kind}, &rows);
+            w = db::select(db::cnYear, rowsOfKind, {year.newId, year.oldId, kind}, &rows);
             for (qint64 no = 1; w && rows.next(); ++no) {
                 w = db::exec(sp, {no, rows.value(0)});
                 if (w && !rows.value(1).isNull()) w = db::exec(f1, {no, rows.value(1)});
@@ -428,12 +472,23 @@ db::Result bareRenumbering(const QList<qint16>& kinds, const BuiltYear& year) {
     });
 }
 
+// With --damage late-renumbering-skipped the fourth run of the renumbering
+// (its third timed run, after the recorded one) renumbers nothing, as a
+// renumbering that kept a stale list of rows would: only a check of every
+// timed run sees it.
+bool renumberingSkipped() {
+    static int runs = 0;
+    return BenchDamage() == QLatin1String("late-renumbering-skipped") && ++runs == 4;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchOptions options = ParseBenchOptions(app.arguments(), {QStringLiteral("save-value-wrong")});
+    BenchOptions options = ParseBenchOptions(
+        app.arguments(),
+        {QStringLiteral("save-value-wrong"), QStringLiteral("late-renumbering-skipped")});
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};
@@ -497,21 +552,29 @@ int main(int argc, char** argv) {
                        "its keys; the bare rows are handed the items each party settles"),
         voucherTables, bench::Compared::ByValue);
 
+    // The program's kinds as the screen's "Sales Invoice" finds them; the
+    // bare updates take the bench's own.
     accounts::RenumberRequest sales;
     sales.documents = true;
     if (!accounts::GroupKinds(accounts::DocumentGroups().value(0).codes, &sales.kinds)) return 2;
     const QList<qint16> salesKinds = salesInvoiceKinds();
-    if (salesKinds.isEmpty()) return 2;
+    const auto spoiled = [&year] { return spoilSalesInvoiceNumbers(year); };
+    bench::Side renumbering{[&] {
+        if (renumberingSkipped()) return true;
+        const accounts::RenumberOutcome out = accounts::Renumber(sales);
+        if (!out.ok())
+            std::fprintf(stderr, "renumbering failed: %s\n",
+                         qPrintable(out.result.error().description));
+        return out.ok();
+    }};
+    renumbering.before = spoiled;
+    bench::Side bareUpdates =
+        bench::WrittenBare("bare updates", [&] { return bareRenumbering(salesKinds, year); });
+    bareUpdates.before = spoiled;
     const int runs = std::min(options.runs, kRenumberRuns);
     const bool renumberOk = bench::JudgeSaveRows(
-        "renumbering of the sales invoices", runs, {[&] {
-            const accounts::RenumberOutcome out = accounts::Renumber(sales);
-            if (!out.ok())
-                std::fprintf(stderr, "renumbering failed: %s\n",
-                             qPrintable(out.result.error().description));
-            return out.ok();
-        }},
-        bench::WrittenBare("bare updates", [&] { return bareRenumbering(salesKinds, year); }),
-        bench::Within(kWithin), {}, {"SP", "SF1", "File1"}, bench::Compared::ByValue);
+        "renumbering of the sales invoices", runs, renumbering, bareUpdates, bench::Within(kWithin),
+        QStringLiteral("each run from the documents' numbers spoiled, untimed"),
+        {"SP", "SF1", "File1"}, bench::Compared::ByValue);
     return windowOk && paymentOk && receiptOk && journalOk && renumberOk ? 0 : 1;
 }
