@@ -238,10 +238,33 @@ inline QVariantMap PeriodValues(const QDate& from, const QDate& to) {
             {QStringLiteral(":toNext"), platform::vb::StoredDate(to.addDays(1))}};
 }
 
-// A build timed into runs of its own, then beside its direct statement.
+// Why the ledgers of one product and of one party can be faster than
+// their direct: the program reads the lines once in the ledger's order and
+// keeps the running balance and each product's first opening row as it
+// walks them, in memory; the direct numbers the opening rows by a window,
+// sums the running balance by another and numbers the rows by a third, each
+// a sort, and gives every row its type code through one CASE of every kind.
+inline const QString kWalkedLedgerNote = QStringLiteral(
+    "the program sorts the lines once and keeps the running balance and each product's first "
+    "opening row in memory as it walks them; the direct sorts for the opening rows' window, "
+    "the running balance's window and the rows' order, and finds each row's type code in a "
+    "CASE of every kind");
+// The ledger of one product from the year's first day also takes the
+// opening stock alone for the balance before it, where the direct walks
+// every line of the product again for it.
+inline const QString kFifoLedgerNote =
+    kWalkedLedgerNote +
+    QStringLiteral(
+        "; from the year's first day the program takes the opening stock alone as "
+        "the balance before it, where the direct walks every line of the product "
+        "again for it");
+
+// A build timed into runs of its own, then beside its direct statement;
+// `note` says why the ratio is what it is.
 inline bool BenchBuild(const char* name, const QString& work, const QString& sql,
                        const QVariantMap& values, int runs,
-                       const std::function<qint32(qint32)>& build, qint32* runId) {
+                       const std::function<qint32(qint32)>& build, qint32* runId,
+                       const QString& note = {}) {
     qint32 directRun = 0;
     const bench::Verdict v =
         bench::Measure(runs, {[&] {
@@ -251,7 +274,7 @@ inline bool BenchBuild(const char* name, const QString& work, const QString& sql
                        DirectSide(work, sql, values, &directRun), bench::kReportLimit);
     const bool same = SameRows(*runId, directRun);
     core::DeleteRun(work, core::kStkLdgrTable, directRun);
-    return bench::Judge(name, v, same);
+    return bench::Judge(name, v, same, note);
 }
 
 inline bool BenchStockLedgers(const QString& work, int runs) {
@@ -303,7 +326,7 @@ inline bool BenchStockLedgers(const QString& work, int runs) {
         [&](qint32 old) {
             return RunFifoLdg({from, to, busiest}, old);
         },
-        &fifoRun);
+        &fifoRun, kFifoLedgerNote);
     DeleteFifoLdgRun(fifoRun);
 
     const qint32 supplier = FirstNumber(
@@ -320,7 +343,7 @@ inline bool BenchStockLedgers(const QString& work, int runs) {
         [&](qint32 old) {
             return RunPartyLdg({from, to, supplier, supplierName, 0}, old);
         },
-        &partyRun);
+        &partyRun, kWalkedLedgerNote);
     DeleteStkLdgRun(partyRun);
 
     const bool treeOpens = bench::JudgeWindowOpens<RptStkLdgTreeSel>("RptStkLdgTreeSel", runs);
