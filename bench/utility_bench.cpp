@@ -64,7 +64,10 @@ QByteArray fingerprint() {
         const char* cn;
         const char* sql;
     } reads[] = {
-        {db::cnCD, "Select CDId, RetlCode, DocId from CDMst order by CDId"},
+        // By code: the rebuild takes out a code row the damage spaced and
+        // registers it again under a new id, which id depending on the rows
+        // the run before left.
+        {db::cnCD, "Select RetlCode, DocId from CDMst order by RetlCode, DocId"},
         {db::cnYear, "Select SPDetId, RetlCode, DRemark, DRemark1 from SPDet order by SPDetId"},
         {db::cnYear, "Select SPId, LocId from SP order by SPId"},
         {db::cnYear, "Select SF2Id, PrdGrpId, PrdGrpMnId from SF2 order by SF2Id"},
@@ -152,17 +155,33 @@ int main(int argc, char** argv) {
         return documents;
     }
 
-    const bench::Side update{[] { return utilities::RunDatabaseUpdate().isEmpty(); }, damage};
+    bench::Side update{[] { return utilities::RunDatabaseUpdate().isEmpty(); }, damage};
     const bench::Side plain{[&] { return bareWrites(year.newId, 2); }, damage, "bare"};
     // Each side once on damaged rows, the rows they leave compared; then
-    // both timed in turns.
+    // both timed in turns, the rows each timed update leaves compared with
+    // the bare rows again, untimed.
     const bool updatedOnce = damage() && update.step();
     const QByteArray updated = fingerprint();
     const bool bareOnce = damage() && plain.step();
-    const bool same = updatedOnce && bareOnce && !updated.isEmpty() && updated == fingerprint();
-    const bool updateOk =
-        bench::Judge("update database, shop year",
-                     bench::Measure(options.runs, update, plain, bench::Within(kWithin)), same);
+    const QByteArray bareRows = fingerprint();
+    bool same = updatedOnce && bareOnce && !bareRows.isEmpty() && bareRows == updated;
+    int timed = 0;
+    update.after = [&] {
+        ++timed;
+        if (fingerprint() != bareRows) {
+            if (same)
+                std::printf("  timed run %d: the updated rows differ from the bare rows\n", timed);
+            same = false;
+        }
+        return true;
+    };
+    const bench::Verdict updateRuns =
+        bench::Measure(options.runs, update, plain, bench::Within(kWithin));
+    const bool updateOk = bench::Judge(
+        "update database, shop year", updateRuns, same,
+        QStringLiteral("the rows compared with the bare rows after the untimed update and each "
+                       "of its %1 timed runs")
+            .arg(timed));
     const bool recalculated = utility_data_bench::benchRecalculation(year, options.runs, kWithin);
     const bool deleted = utility_data_bench::benchMonthDeletion(year, options.runs, kWithin);
     core::lists().closeAll();
