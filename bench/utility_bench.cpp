@@ -67,9 +67,8 @@ QStringList leftRows() {
         const char* table;
         const char* sql;
     } reads[] = {
-        // By code: the rebuild takes out a code row the damage spaced and
-        // registers it again under a new id, which id depending on the rows
-        // the run before left.
+        // By code and kind: the bare side states no row of the rebuild's, so
+        // a second row it adds for a code shows here.
         {db::cnCD, "CDMst", "Select RetlCode, DocId from CDMst order by RetlCode, DocId"},
         {db::cnYear, "SPDet",
          "Select SPDetId, RetlCode, DRemark, DRemark1 from SPDet order by SPDetId"},
