@@ -400,15 +400,27 @@ inline int MeasureMerge(const QString& sourceFolder, const testing_support::Buil
     choices.kinds.masters = true;
     choices.kinds.openingStock = true;
     const auto clean = [&ids] { return Clean(ids); };
-    const bench::Side merge{
+    bench::Side merge{
         [&choices] { return utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged; },
         clean};
     const bench::Side bare{[&ids] { return BareWrites(ids); }, clean, "bare"};
-    // Each side once, the rows they leave compared; then both timed in turns.
-    const bool merged = clean() && merge.step();
-    const QByteArray mergedRows = Fingerprint(ids);
+    // Each side once, the rows they leave compared; then both timed in
+    // turns, the rows each timed merge leaves compared with the bare rows
+    // again, untimed.
     const bool written = clean() && bare.step();
-    const bool same = merged && written && !mergedRows.isEmpty() && mergedRows == Fingerprint(ids);
+    const QByteArray bareRows = Fingerprint(ids);
+    const bool merged = clean() && merge.step();
+    bool same = merged && written && !bareRows.isEmpty() && bareRows == Fingerprint(ids);
+    int timed = 0;
+    merge.after = [&] {
+        ++timed;
+        if (Fingerprint(ids) != bareRows) {
+            if (same)
+                std::printf("  timed run %d: the merged rows differ from the bare rows\n", timed);
+            same = false;
+        }
+        return true;
+    };
     const bench::Verdict v = bench::Measure(runs, merge, bare, bench::Within(within));
     // The opening balances too, once, for the figures of both companies.
     choices.kinds.openingBalances = true;
@@ -418,8 +430,10 @@ inline int MeasureMerge(const QString& sourceFolder, const testing_support::Buil
     // through a prepared statement; the bare statements do it set-wise.
     const bool holds =
         bench::Judge("merge, masters and opening stock", v, same,
-                     QStringLiteral("the merge matches and writes row by row, the bare "
-                                    "statements set-wise"));
+                     QStringLiteral("the merged rows compared with the bare rows after the "
+                                    "untimed merge and each of its %1 timed runs; the merge "
+                                    "matches and writes row by row, the bare statements set-wise")
+                         .arg(timed));
     testing_support::resetProgramState();
     return holds && agree ? 0 : 1;
 }
@@ -798,7 +812,71 @@ inline QString CodeRows(const QString& c, const QString& where) {
         .arg(c, where);
 }
 
-// The merge copies each document's date, party and lines, posts its party
+// The columns the merge copies from a source document's header and from
+// each of its lines: as they are, and as text (the empty text for Null).
+// The keys, the accounts, products and units (found by name) and the
+// links are not among them.
+inline const QStringList kHeaderCopied{
+    "DocDate",    "DueDays",  "DcDate",   "PODate",     "DispDocDate", "BillDate",
+    "DiscRate",   "DiscVal",  "STaxType", "STaxRate",   "STaxVal",     "SurRate",
+    "SurVal",     "TOTRate",  "TOTVal",   "AddOthRate", "AddOthVal",   "LessOthRate",
+    "LessOthVal", "RoundUp",  "AmtRct",   "IssDate",    "RemvDate",    "LRDate",
+    "FreightVal", "UpStk",    "SManId",   "LocId",      "UserId",      "SpPnts",
+    "SPPntsVal",  "PayCash",  "PayCard",  "PayCredit",  "PayCheque",   "PayCarried",
+    "PayCarry",   "CardName", "CardNo",   "PayOther",   "PayGV",       "ReturnAmt"};
+inline const QStringList kHeaderTextCopied{
+    "DcNo",    "PONo",     "DispThrough", "DispDocNo", "Destination", "TermsDelevary", "BillNo",
+    "IssTime", "RemvTime", "DocRmk",      "VehNo",     "LRNo",        "FreightType",   "TPTName"};
+inline const QStringList kLineCopied{
+    "Qty",       "RetlCode", "Rate",      "MRPRate",  "Disc1Rate", "Disc1Val", "Disc2Rate",
+    "Disc2Val",  "ExRate",   "ExPUnit",   "Qty1",     "Qty2",      "Qty3",     "Qty4",
+    "Pnts",      "PrdExt6",  "expDate",   "TaxType",  "STRate",    "STVal",    "SalesRate",
+    "LessRate1", "LessVal1", "AddRate1",  "AddVal1",  "DRemark",   "WSRate",   "LandRate",
+    "Unit1ID",   "PackDate", "DetSManId", "DRemark1", "QtyLbl"};
+inline const QStringList kLineTextCopied{"RgEntNo", "RgPgNo", "PrdExt3", "PrdExt4", "PrdExt5"};
+
+// The copied columns of the alias `t` as one text, each named: the
+// source's text copies as the text they must become.
+inline QString CopiedText(const QString& t, const QStringList& copies, const QStringList& texts,
+                          bool source) {
+    QStringList parts;
+    for (const QString& c : copies) parts << QStringLiteral("'%2=' || quote(%1.%2)").arg(t, c);
+    for (const QString& c : texts)
+        parts << (source ? QStringLiteral("'%2=' || quote(cast(coalesce(%1.%2, '') as text))")
+                         : QStringLiteral("'%2=' || quote(%1.%2)"))
+                     .arg(t, c);
+    return parts.join(QStringLiteral(" || '|' || "));
+}
+
+// Each document's header as copied, with its ledger account by name, of the
+// year `y` and masters `m`.
+inline QString CopiedHeaders(const QString& y, const QString& m, bool source,
+                             const QString& where) {
+    return QStringLiteral(
+               "Select %1 as k, coalesce(upper(trim(l.ActName)), '') || '|' || %2 as r from "
+               "%3SP s left join %4ActMst l on l.ActId = s.Act2Id%5")
+        .arg(DocKeyOf(QStringLiteral("s")),
+             CopiedText(QStringLiteral("s"), kHeaderCopied, kHeaderTextCopied, source), y, m,
+             where);
+}
+
+// Each line as copied, keyed by its document and its place in it (the
+// source's order of reading, the merged line's SrNo), with its product and
+// unit by name.
+inline QString CopiedLines(const QString& y, const QString& m, bool source, const QString& where) {
+    return QStringLiteral(
+               "Select %1 || '|' || %2 as k, coalesce(upper(trim(p.PrdName)), '') || '|' || "
+               "coalesce(upper(trim(u.UnitName)), '') || '|' || %3 as r from %4SPDet d join %4SP "
+               "s on s.SPId = d.SPId left join %5PrdMst p on p.PrdId = d.PrdId left join "
+               "%5UnitMst u on u.UnitId = d.UnitId%6")
+        .arg(DocKeyOf(QStringLiteral("s")),
+             source ? QStringLiteral("row_number() over (partition by s.SPId order by d.SPDetId)")
+                    : QStringLiteral("d.SrNo"),
+             CopiedText(QStringLiteral("d"), kLineCopied, kLineTextCopied, source), y, m, where);
+}
+
+// The merge copies each document's header and lines, the columns above as
+// they are (its accounts, products and units found by name), posts its party
 // for the net of its lines (the source's party entry less the document's
 // rounding), gives the party's bill-wise item that net and registers the
 // codes its lines carry, each under the last document merged that holds it,
@@ -833,6 +911,12 @@ inline QList<StoredFacet> StoredFacets() {
                       sourceJoin, QString(), " where" + kSourceDocs),
          BillWiseRows(QStringLiteral("AgA2"), QString(), QStringLiteral("dm."), QString(),
                       QString(), QString())},
+        {QStringLiteral("headers as copied"),
+         CopiedHeaders(QStringLiteral("sy."), QStringLiteral("s."), true, " where" + kSourceDocs),
+         CopiedHeaders(QString(), QStringLiteral("dm."), false, QString())},
+        {QStringLiteral("lines as copied"),
+         CopiedLines(QStringLiteral("sy."), QStringLiteral("s."), true, " where" + kSourceDocs),
+         CopiedLines(QString(), QStringLiteral("dm."), false, QString())},
         {QStringLiteral("codes"),
          CodeRows(QStringLiteral("sc."),
                   " where c.NewId = :SN and trim(coalesce(c.RetlCode, '')) <> '' and "
@@ -943,16 +1027,23 @@ inline bool DamageMergedDocuments(const Ids& ids) {
     return true;
 }
 
-inline QByteArray DocumentRows() {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& table : DocumentTables()) {
-        QSqlQuery q;
-        if (!db::select(db::cnYear, "Select * from " + table + " order by 1", {}, &q)) return {};
-        const int columns = q.record().count();
-        while (q.next())
-            for (int c = 0; c < columns; ++c) hash.addData(q.value(c).toString().toUtf8() + '|');
-    }
-    return hash.result();
+// What the merged documents hold unlike the source's, each check named;
+// empty when they agree. `stored` gets how many rows of each stored facet
+// were compared.
+inline QString SourceDifferences(const Ids& ids, QStringList* stored) {
+    QStringList differ;
+    if (const QString figures =
+            DifferingFigures(DocumentFigures(ids, false), DocumentFigures(ids, true));
+        !figures.isEmpty())
+        differ << figures;
+    if (const qint64 unbalanced = UnbalancedPostings(); unbalanced != 0)
+        differ << QStringLiteral("%1 postings unbalanced").arg(unbalanced);
+    if (const qint64 unlike = PostingMismatches(ids); unlike != 0)
+        differ << QStringLiteral("%1 posting entries unlike the source's").arg(unlike);
+    if (const QString items = BillWiseMismatch(ids); !items.isEmpty()) differ << items;
+    if (const qint64 unlike = StoredRowsUnlike(ids, stored); unlike != 0)
+        differ << QStringLiteral("%1 rows unlike the source's as stored").arg(unlike);
+    return differ.join(QStringLiteral(", "));
 }
 
 // The sales, purchases and their returns of the source's year merged into a
@@ -985,32 +1076,34 @@ inline int MeasureDocumentMerge(const QString& sourceFolder,
     if (!Run(QStringLiteral("ATTACH DATABASE '%1' AS sc").arg(sourceCodes))) return 2;
     if (!clean() || !merge.step() || !KeepMergedKinds()) return 2;
     if (!DamageMergedDocuments(ids)) return 2;
-    const QByteArray mergedRows = DocumentRows();
-    const QByteArray mergedFigures = DocumentFigures(ids, false);
-    QStringList differ;
-    if (const QString figures = DifferingFigures(mergedFigures, DocumentFigures(ids, true));
-        !figures.isEmpty())
-        differ << figures;
-    if (const qint64 unbalanced = UnbalancedPostings(); unbalanced != 0)
-        differ << QStringLiteral("%1 postings unbalanced").arg(unbalanced);
-    if (const qint64 unlike = PostingMismatches(ids); unlike != 0)
-        differ << QStringLiteral("%1 posting entries unlike the source's").arg(unlike);
-    if (const QString items = BillWiseMismatch(ids); !items.isEmpty()) differ << items;
     QStringList stored;
-    if (const qint64 unlike = StoredRowsUnlike(ids, &stored); unlike != 0)
-        differ << QStringLiteral("%1 rows unlike the source's as stored").arg(unlike);
-    const QString differing = differ.join(QStringLiteral(", "));
+    const QString differing = SourceDifferences(ids, &stored);
     const bool sourceAgrees = differing.isEmpty();
     const QString compared = ComparedWithSource(stored);
     if (!KeepMergedRows(ids)) return 2;
-    const bool written = clean() && BareDocumentWrites();
-    const bool same = written && !mergedRows.isEmpty() && mergedRows == DocumentRows() &&
-                      mergedFigures == DocumentFigures(ids, false);
-    const bench::Verdict v =
-        bench::Measure(runs, merge, {BareDocumentWrites, clean, "bare"}, bench::Within(within));
+    // What each timed merge leaves is held to the source's again, untimed.
+    bench::Side timedMerge = merge;
+    int timed = 0;
+    QString timedUnlike;
+    timedMerge.after = [&] {
+        ++timed;
+        QStringList facets;
+        if (timedUnlike.isEmpty())
+            if (const QString u = SourceDifferences(ids, &facets); !u.isEmpty())
+                timedUnlike = QStringLiteral("timed run %1: %2").arg(timed).arg(u);
+        return true;
+    };
+    const bench::Verdict v = bench::Measure(runs, timedMerge, {BareDocumentWrites, clean, "bare"},
+                                            bench::Within(within));
     if (!sourceAgrees)
         std::printf("  the merged documents differ from the source's: %s\n", qPrintable(differing));
-    const bool holds = bench::Judge("merge, sales and purchases", v, same, compared);
+    const bool holds = bench::Judge(
+        "merge, sales and purchases", v, timedUnlike.isEmpty(),
+        QStringLiteral("%1; compared so after the untimed merge and each of its %2 timed runs")
+            .arg(compared)
+            .arg(timed),
+        QStringLiteral("the merged documents of a timed run differ from the source's: %1")
+            .arg(timedUnlike));
     testing_support::resetProgramState();
     return holds && sourceAgrees ? 0 : 1;
 }

@@ -3,11 +3,12 @@
 // of sales, challans and purchases, each timed beside the same rows written
 // bare (for utility_bench).
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -26,23 +27,12 @@ namespace utility_data_bench {
 
 namespace db = platform::db;
 
-inline QByteArray hashOf(const QString& cn, const QStringList& reads) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& sql : reads) {
-        QSqlQuery q;
-        if (!db::select(cn, sql, {}, &q)) return {};
-        const int columns = q.record().count();
-        while (q.next())
-            for (int c = 0; c < columns; ++c) hash.addData(q.value(c).toString().toUtf8() + '|');
-    }
-    return hash.result();
-}
-
-// The kinds the recalculation takes, as a list for a statement.
+// The sales kinds the recalculation must take, stated here rather than read
+// from the program, so that a kind the program leaves out (or takes in
+// wrongly) shows as figures it did not put right (or changed).
 inline QString recalcKinds() {
-    QStringList ids;
-    for (int kind : utilities::RecalcSalesKinds()) ids << QString::number(kind);
-    return ids.join(QLatin1Char(','));
+    return QStringLiteral(
+        "2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,142,146,148,162,163,165,186");
 }
 
 // Every line and header of the recalculated documents with the figures the
@@ -106,27 +96,66 @@ constexpr const char* kHeadsUnlike =
     "abs(s.TOTVal - e.TOTVal) > 0.001 or abs(s.LessOthVal - e.LessOthVal) > 0.001 or "
     "abs(s.RoundUp - e.RoundUp) > 0.001";
 
+// The count a statement of the year gives, -1 when it cannot be read.
+inline qint64 countOf(const QString& sql) {
+    QSqlQuery q;
+    if (!db::select(QLatin1String(db::cnYear), sql, {}, &q) || !q.next()) return -1;
+    return q.value(0).toLongLong();
+}
+
+// The first row of `unlike` (its key, then the bench's `figures`) told by its
+// key, kind and each figure that differs: "SPId 812 (kind 2): TOTVal 101.00,
+// the bench's 100.00".
+inline QString firstUnlike(const char* unlike, const char* table, const char* key,
+                           const QStringList& figures) {
+    QStringList stored;
+    for (const QString& figure : figures) stored << QStringLiteral("t.") + figure;
+    QSqlQuery q;
+    if (!db::select(QLatin1String(db::cnYear),
+                    QStringLiteral("Select x.*, %4, s.DocId from (%1) x join %2 t on t.%3 = x.%3 "
+                                   "join SP s on s.SPId = t.SPId order by x.%3 limit 1")
+                        .arg(QLatin1String(unlike), QLatin1String(table), QLatin1String(key),
+                             stored.join(QStringLiteral(", "))),
+                    {}, &q) ||
+        !q.next())
+        return QStringLiteral("unread");
+    const qsizetype n = figures.size();
+    QStringList told;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double bench = q.value(1 + i).toDouble(), found = q.value(1 + n + i).toDouble();
+        if (std::abs(found - bench) > 0.001)
+            told << QStringLiteral("%1 %2, the bench's %3")
+                        .arg(figures[i])
+                        .arg(found, 0, 'f', 2)
+                        .arg(bench, 0, 'f', 2);
+    }
+    return QStringLiteral("%1 %2 (kind %3): %4")
+        .arg(QLatin1String(key), q.value(0).toString(), q.value(1 + 2 * n).toString(),
+             told.join(QStringLiteral("; ")));
+}
+
 // How many lines and headers differ from the bench's figures, and the first
 // of each, told as "lines N (first SPDetId ...), totals M (first SPId ...)".
 inline QString figuresUnlike(qint64* count) {
     *count = 0;
     QStringList told;
-    for (const auto& [name, unlike, key] : {std::tuple{"lines", kLinesUnlike, "SPDetId"},
-                                            std::tuple{"totals", kHeadsUnlike, "SPId"}}) {
-        QSqlQuery q;
-        if (!db::select(QLatin1String(db::cnYear),
-                        QStringLiteral("Select count(*), min(x.%1) from (%2) x")
-                            .arg(QLatin1String(key), QLatin1String(unlike)),
-                        {}, &q) ||
-            !q.next()) {
+    const QStringList lineFigures{"Disc1Val", "STVal"};
+    const QStringList headFigures{"DiscVal", "STaxVal",    "AddOthVal",
+                                  "TOTVal",  "LessOthVal", "RoundUp"};
+    for (const auto& [name, unlike, table, key, figures] :
+         {std::tuple{"lines", kLinesUnlike, "SPDet", "SPDetId", &lineFigures},
+          std::tuple{"totals", kHeadsUnlike, "SP", "SPId", &headFigures}}) {
+        const qint64 n =
+            countOf(QStringLiteral("Select count(*) from (%1)").arg(QLatin1String(unlike)));
+        if (n < 0) {
             *count = -1;
             return QStringLiteral("unread");
         }
-        *count += q.value(0).toLongLong();
-        told << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(q.value(0).toLongLong());
-        if (q.value(0).toLongLong() > 0)
+        *count += n;
+        told << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(n);
+        if (n > 0)
             told.last() +=
-                QStringLiteral(" (first %1 %2)").arg(QLatin1String(key), q.value(1).toString());
+                QStringLiteral(" (first %1)").arg(firstUnlike(unlike, table, key, *figures));
     }
     return told.join(QStringLiteral(", "));
 }
@@ -204,60 +233,239 @@ inline bool recalcAll() {
     return !out.refused && out.failed == 0;
 }
 
+// The figures of every document of the year outside the kinds, as they
+// stand before the recalculation: temp.otherLines and temp.otherHeads.
+inline bool keepOtherFigures(qint16 newId, qint16 oldId) {
+    const QString others = QStringLiteral("not (s.NewId = %1 and s.OldId = %2 and s.DocId in (%3))")
+                               .arg(newId)
+                               .arg(oldId)
+                               .arg(recalcKinds());
+    for (const QString& sql :
+         {QStringLiteral("Drop table if exists temp.otherLines"),
+          QStringLiteral("Drop table if exists temp.otherHeads"),
+          "Create temp table otherLines as Select d.SPDetId, d.Disc1Val, d.STVal from SPDet d "
+          "join SP s on s.SPId = d.SPId where " +
+              others,
+          "Create temp table otherHeads as Select s.SPId, s.DocId, s.DiscVal, s.STaxVal, "
+          "s.AddOthVal, s.TOTVal, s.LessOthVal, s.RoundUp from SP s where " +
+              others})
+        if (const db::Result r = db::exec(QLatin1String(db::cnYear), sql); !r) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.error().description));
+            return false;
+        }
+    return true;
+}
+
+// The documents outside the kinds whose figures the recalculation changed,
+// told as "documents of other kinds changed: N (first SPId 12 of kind 134)";
+// empty when none.
+inline QString otherKindsChanged() {
+    const QString changed = QStringLiteral(
+        "Select o.SPId, o.DocId from temp.otherHeads o join SP s on s.SPId = o.SPId where "
+        "s.DiscVal is not o.DiscVal or s.STaxVal is not o.STaxVal or s.AddOthVal is not "
+        "o.AddOthVal or s.TOTVal is not o.TOTVal or s.LessOthVal is not o.LessOthVal or "
+        "s.RoundUp is not o.RoundUp or exists (Select 1 from temp.otherLines l join SPDet d on "
+        "d.SPDetId = l.SPDetId where d.SPId = o.SPId and (d.Disc1Val is not l.Disc1Val or "
+        "d.STVal is not l.STVal))");
+    QSqlQuery q;
+    if (!db::select(QLatin1String(db::cnYear),
+                    QStringLiteral("Select count(*), min(SPId), (Select DocId from (%1) order by "
+                                   "SPId limit 1) from (%1)")
+                        .arg(changed),
+                    {}, &q) ||
+        !q.next())
+        return QStringLiteral("documents of other kinds unread");
+    if (q.value(0).toLongLong() == 0) return {};
+    return QStringLiteral("documents of other kinds changed: %1 (first SPId %2 of kind %3)")
+        .arg(q.value(0).toLongLong())
+        .arg(q.value(1).toLongLong())
+        .arg(q.value(2).toInt());
+}
+
+// What a recalculation left unlike the bench's statement: figures of its
+// kinds not the bench's, or figures of other kinds changed; empty when it
+// holds.
+inline QString recalcUnlike() {
+    qint64 left = 0;
+    const QString figures = figuresUnlike(&left);
+    QStringList unlike;
+    if (left != 0) unlike << figures;
+    if (const QString others = otherKindsChanged(); !others.isEmpty()) unlike << others;
+    return unlike.join(QStringLiteral("; "));
+}
+
 // The recalculation run once to settle the year, then from spoiled figures:
-// every line and total it leaves compared with the bench's own figures. Each
-// timed run of either side starts from the same spoiled rows.
+// every line and total it leaves compared with the bench's own figures, and
+// the documents of other kinds with theirs before it ran. Each timed run of
+// either side starts from the same spoiled rows, and what each timed run of
+// the recalculation leaves is held to the same (untimed).
 inline bool benchRecalculation(const testing_support::BuiltYear& year, int runs, double within) {
-    if (!setRecalcOptions(year.newId) || !recalcAll() ||
-        !keepExpectedFigures(year.newId, year.oldId))
+    if (!setRecalcOptions(year.newId) || !keepOtherFigures(year.newId, year.oldId) ||
+        !recalcAll() || !keepExpectedFigures(year.newId, year.oldId))
         return false;
-    qint64 settled = 0, spoiled = 0, left = 0;
+    qint64 settled = 0, spoiled = 0;
     const QString settledText = figuresUnlike(&settled);
     const QString spoiledText = spoilFigures() ? figuresUnlike(&spoiled) : QString();
     const bool recalculated = recalcAll() && damageRecalculation();
-    const QString leftText = figuresUnlike(&left);
-    const bool same = recalculated && settled == 0 && spoiled > 0 && left == 0;
+    const QString unlike = recalcUnlike();
+    bench::Side program{recalcAll, spoilFigures};
+    int timed = 0;
+    QString timedUnlike;
+    program.after = [&] {
+        ++timed;
+        if (timedUnlike.isEmpty())
+            if (const QString u = recalcUnlike(); !u.isEmpty())
+                timedUnlike = QStringLiteral("timed run %1: %2").arg(timed).arg(u);
+        return true;
+    };
     const bench::Verdict v = bench::Measure(
-        runs, {recalcAll, spoilFigures},
+        runs, program,
         {[&year] { return bareRecalcWrites(year.newId, year.oldId); }, spoilFigures, "bare"},
         bench::Within(within));
+    const bool same =
+        recalculated && settled == 0 && spoiled > 0 && unlike.isEmpty() && timedUnlike.isEmpty();
+    QStringList told;
+    if (settled != 0) told << QStringLiteral("settled year %1").arg(settledText);
+    if (!unlike.isEmpty()) told << QStringLiteral("after the recalculation %1").arg(unlike);
+    if (!timedUnlike.isEmpty()) told << timedUnlike;
     return bench::Judge(
         "recalculation, all sales documents", v, same,
-        QStringLiteral("figures unlike the bench's: spoiled %1; after the recalculation %2; "
-                       "each run starts with every line and total spoiled; the "
+        QStringLiteral("figures unlike the bench's: spoiled %1; compared after the untimed run "
+                       "and each of its %2 timed runs, with the documents of other kinds as they "
+                       "were before; each run starts with every line and total spoiled; the "
                        "recalculation computes each document and writes what differs and commits "
                        "every 300 documents, the bare side computes the figures set-wise and "
                        "writes them by prepared statements in one commit")
-            .arg(spoiledText, leftText),
-        QStringLiteral("the recalculation leaves figures unlike the bench's: settled year %1; "
-                       "after the recalculation %2")
-            .arg(settledText, leftText));
+            .arg(spoiledText)
+            .arg(timed),
+        QStringLiteral("the recalculation leaves figures unlike the bench's: %1")
+            .arg(told.join(QStringLiteral("; "))));
 }
 
 // ---- Deletion of one month -------------------------------------------------
 
-inline QByteArray remainingRows() {
-    return hashOf(
-        QLatin1String(db::cnYear),
-        {QStringLiteral("Select SPId from SP order by SPId"),
-         QStringLiteral("Select count(*) from SPDet"), QStringLiteral("Select count(*) from SF1"),
-         QStringLiteral("Select count(*) from SF2"), QStringLiteral("Select count(*) from File1"),
-         QStringLiteral("Select count(*) from File2"),
-         QStringLiteral("Select count(*) from MdlsDefM"),
-         QStringLiteral("Select count(*) from AgA1"), QStringLiteral("Select count(*) from AgA2")});
+// A table of the year with its columns.
+struct YearTable {
+    QString name;
+    QStringList columns;
+};
+
+inline QList<YearTable> yearTables() {
+    const QString year = QLatin1String(db::cnYear);
+    QList<YearTable> tables;
+    QSqlQuery names;
+    if (!db::select(year,
+                    QStringLiteral("Select name from sqlite_master where type = 'table' and name "
+                                   "not like 'sqlite%' order by name"),
+                    {}, &names))
+        return {};
+    while (names.next()) tables.append({names.value(0).toString(), {}});
+    for (YearTable& table : tables) {
+        QSqlQuery columns;
+        if (!db::select(year, QStringLiteral("Select name from pragma_table_info(?)"), {table.name},
+                        &columns))
+            return {};
+        while (columns.next()) table.columns << columns.value(0).toString();
+    }
+    return tables;
 }
 
-inline QString tableCounts() {
-    QStringList counts;
-    for (const char* table :
-         {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1", "AgA2"})
-        counts << QStringLiteral("%1 %2")
-                      .arg(QLatin1String(table))
-                      .arg(core::GetScalar(
-                               QLatin1String(db::cnYear),
-                               QStringLiteral("Select count(*) from ") + QLatin1String(table))
-                               .toInt());
-    return counts.join(QStringLiteral(", "));
+// Every row one side deleted, added or changed in each table of the year,
+// against the year as it was saved (attached as orig), kept in `into` as
+// (Tbl, Kind, Rid, Row), the row's values as text.
+inline bool keepChanges(const QList<YearTable>& tables, const QString& into) {
+    QStringList statements{
+        "Drop table if exists " + into,
+        "Create table " + into + " (Tbl TEXT, Kind TEXT, Rid INTEGER, Row TEXT)"};
+    for (const YearTable& t : tables) {
+        const auto valuesOf = [&t](const QString& alias) {
+            QStringList values;
+            for (const QString& c : t.columns) values << QStringLiteral("%1.\"%2\"").arg(alias, c);
+            return values;
+        };
+        const auto text = [&](const QString& alias) {
+            QStringList quoted;
+            for (const QString& v : valuesOf(alias)) quoted << "quote(" + v + ")";
+            return quoted.join(QStringLiteral(" || '|' || "));
+        };
+        const QString insert = QStringLiteral("Insert into %1 Select '%2', ").arg(into, t.name);
+        const QString table = QLatin1Char('"') + t.name + QLatin1Char('"');
+        statements << insert + "'deleted', o.rowid, " + text("o") + " from orig." + table +
+                          " o where o.rowid not in (Select rowid from main." + table + ")"
+                   << insert + "'added', m.rowid, " + text("m") + " from main." + table +
+                          " m where m.rowid not in (Select rowid from orig." + table + ")"
+                   << insert + "'changed', m.rowid, " + text("m") + " from main." + table +
+                          " m join orig." + table + " o on o.rowid = m.rowid where (" +
+                          valuesOf("m").join(QStringLiteral(", ")) + ") is not (" +
+                          valuesOf("o").join(QStringLiteral(", ")) + ")";
+    }
+    for (const QString& sql : statements)
+        if (const db::Result r = db::exec(QLatin1String(db::cnYear), sql); !r) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(r.error().description));
+            return false;
+        }
+    return true;
+}
+
+// The saved year (orig) and the file that keeps the bench's changes
+// (bench) attached for `work`, detached after it.
+inline bool withSavedYear(const QString& saved, const QString& kept,
+                          const std::function<bool()>& work) {
+    const QString year = QLatin1String(db::cnYear);
+    if (!db::exec(year, QStringLiteral("ATTACH DATABASE ? AS orig"), {saved})) return false;
+    if (!db::exec(year, QStringLiteral("ATTACH DATABASE ? AS bench"), {kept})) {
+        db::exec(year, QStringLiteral("DETACH DATABASE orig"));
+        return false;
+    }
+    const bool done = work();
+    db::exec(year, QStringLiteral("DETACH DATABASE bench"));
+    db::exec(year, QStringLiteral("DETACH DATABASE orig"));
+    return done;
+}
+
+// The changes of the pass (temp.passChanges) beside the bench's
+// (bench.changes), the first of each side's own told: "the pass deleted,
+// added or changed 1 rows the bench's statements did not, first SPDet row
+// 812 deleted (812|97|1|...)"; empty when they are the same rows, table by
+// table, value for value.
+inline QString changesUnlike() {
+    const QString year = QLatin1String(db::cnYear);
+    const QString only = QStringLiteral(
+        "from (Select Tbl, Kind, Rid, Row from %1 except Select Tbl, Kind, Rid, Row from %2)");
+    QStringList told;
+    for (const auto& [ours, theirs, who, whoNot] :
+         {std::tuple{"temp.passChanges", "bench.changes", "the pass", "the bench's statements"},
+          std::tuple{"bench.changes", "temp.passChanges", "the bench's statements", "the pass"}}) {
+        const QString rows = only.arg(QLatin1String(ours), QLatin1String(theirs));
+        QSqlQuery q;
+        if (!db::select(year,
+                        "Select count(*), (Select Tbl || ' row ' || Rid || char(9) || Kind || "
+                        "char(9) || substr(Row, 1, 60) " +
+                            rows + " order by Tbl, Rid limit 1) " + rows,
+                        {}, &q) ||
+            !q.next())
+            return QStringLiteral("changes unread");
+        if (q.value(0).toLongLong() == 0) continue;
+        const QStringList first = q.value(1).toString().split(QLatin1Char('\t'));
+        told << QStringLiteral("%1 deleted, added or changed %2 rows %3 did not, first %4 %5 (%6)")
+                    .arg(QLatin1String(who))
+                    .arg(q.value(0).toLongLong())
+                    .arg(QLatin1String(whoNot), first.value(0), first.value(1), first.value(2));
+    }
+    return told.join(QStringLiteral("; "));
+}
+
+// How many rows the bench's statements take away or change, of how many tables.
+inline QString benchChangesText() {
+    QSqlQuery q;
+    if (!db::select(QLatin1String(db::cnYear),
+                    QStringLiteral("Select count(*), count(distinct Tbl) from bench.changes"), {},
+                    &q) ||
+        !q.next())
+        return QStringLiteral("unread");
+    return QStringLiteral("%1 rows of %2 tables")
+        .arg(q.value(0).toLongLong())
+        .arg(q.value(1).toLongLong());
 }
 
 // The month's documents that the checks let go, deleted set-wise.
@@ -302,9 +510,15 @@ inline bool bareMonthDeletes(const QString& from, const QString& to) {
     });
 }
 
+// The pass of one month beside the bench's set-wise deletes: each side
+// run once, untimed, and every row of every table of the year either side
+// deleted, added or changed compared, value for value; then both timed in
+// turns, and what each timed pass leaves compared with the bench's again.
 inline bool benchMonthDeletion(const testing_support::BuiltYear& built, int runs, double within) {
     const QString yearFile = db::filePath(QLatin1String(db::cnYear));
     const QString saved = yearFile + QStringLiteral(".bench");
+    const QString kept = yearFile + QStringLiteral(".left");
+    QFile::remove(kept);
     if (!platform::files::copyDatabase(yearFile, saved)) return false;
     QStringList kindValues;
     QSqlQuery kindsRead;
@@ -332,34 +546,67 @@ inline bool benchMonthDeletion(const testing_support::BuiltYear& built, int runs
     const QDate from = built.yearStart.addMonths(1);
     const QDate to = from.addMonths(1).addDays(-1);
     utilities::RangeKinds kinds{true, true, true};
-    const bench::Side pass{[&] {
-                               utilities::RangeOutcome out;
-                               return bool(utilities::DelTrnRange(kinds, from, to, {}, &out));
-                           },
-                           restore};
+    bench::Side pass{[&] {
+                         utilities::RangeOutcome out;
+                         return bool(utilities::DelTrnRange(kinds, from, to, {}, &out));
+                     },
+                     restore};
     const bench::Side bare{[&] {
                                return bareMonthDeletes(from.toString(Qt::ISODate),
                                                        from.addMonths(1).toString(Qt::ISODate));
                            },
                            restore, "bare"};
-    // Each side once, the rows they leave compared; then both timed in turns.
+    const QList<YearTable> tables = yearTables();
+    // The bench's statements once, what they change kept; the pass once,
+    // its changes compared with them.
+    QString benchDeletes, unlike;
+    const bool bareDone =
+        !tables.isEmpty() && bare.before() && bare.step() && withSavedYear(saved, kept, [&] {
+            if (!keepChanges(tables, QStringLiteral("bench.changes"))) return false;
+            benchDeletes = benchChangesText();
+            return true;
+        });
+    const auto passUnlike = [&] {
+        QString u;
+        const bool read = withSavedYear(saved, kept, [&] {
+            if (!keepChanges(tables, QStringLiteral("temp.passChanges"))) return false;
+            u = changesUnlike();
+            return true;
+        });
+        return read ? u : QStringLiteral("changes unread");
+    };
     const bool passed = pass.before() && pass.step();
-    const QByteArray deleted = remainingRows();
-    const QString countsText = tableCounts();
-    const bool bareDone = bare.before() && bare.step();
-    const QByteArray bareDeleted = remainingRows();
-    const QString bareCounts = tableCounts();
+    if (passed) unlike = passUnlike();
+    int timed = 0;
+    QString timedUnlike;
+    pass.after = [&] {
+        ++timed;
+        if (timedUnlike.isEmpty())
+            if (const QString u = passUnlike(); !u.isEmpty())
+                timedUnlike = QStringLiteral("timed run %1: %2").arg(timed).arg(u);
+        return true;
+    };
     const bench::Verdict v = bench::Measure(runs, pass, bare, bench::Within(within));
     restore();
     QFile::remove(saved);
-    const bool same = passed && bareDone && !deleted.isEmpty() && deleted == bareDeleted;
-    if (!same)
-        std::fprintf(stderr, "after the pass: %s\nafter the bare deletes: %s\n",
-                     qPrintable(countsText), qPrintable(bareCounts));
-    return bench::Judge("date-range deletion, one month", v, same,
-                        QStringLiteral("the pass deletes each document's rows by its keys, in "
-                                       "every table a document may hold rows of; the bare "
-                                       "statements delete the month's rows set-wise"));
+    QFile::remove(kept);
+    const bool same = passed && bareDone && unlike.isEmpty() && timedUnlike.isEmpty();
+    QStringList told;
+    if (!passed || !bareDone) told << QStringLiteral("a side did not run");
+    if (!unlike.isEmpty()) told << unlike;
+    if (!timedUnlike.isEmpty()) told << timedUnlike;
+    return bench::Judge(
+        "date-range deletion, one month", v, same,
+        QStringLiteral(
+            "the bench's statements take away or change %1; every row of the year's %2 tables "
+            "either side deletes, adds or changes compared value for value after the "
+            "untimed run and each of the pass's %3 timed runs; the pass deletes each "
+            "document's rows by its keys, in every table a document may hold rows "
+            "of; the bare statements delete the month's rows set-wise")
+            .arg(benchDeletes)
+            .arg(tables.size())
+            .arg(timed),
+        QStringLiteral("rows left unlike the bench's: ") + told.join(QStringLiteral("; ")));
 }
 
 }  // namespace utility_data_bench

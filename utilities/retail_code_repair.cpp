@@ -14,13 +14,23 @@ namespace db = platform::db;
 
 namespace {
 
+QString trimBlanks(const QString& text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' ')) ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' ')) --to;
+    return text.mid(from, to - from);
+}
+
 // Trim and UCase as the product look-ups compare names: blanks only.
 QString nameKey(const QString& name) {
-    qsizetype from = 0;
-    qsizetype to = name.size();
-    while (from < to && name.at(from) == QLatin1Char(' ')) ++from;
-    while (to > from && name.at(to - 1) == QLatin1Char(' ')) --to;
-    return db::FoldCase(name.mid(from, to - from));
+    return db::FoldCase(trimBlanks(name));
+}
+
+// A code with stray blanks around it is the same code: the trim at the end
+// of the update makes it so, and a second row for it would be a duplicate.
+QString codeKey(const QString& code) {
+    return trimBlanks(code).toUpper();
 }
 
 db::Result readProductNames(qint16 newId, QSet<QString>* names) {
@@ -98,7 +108,7 @@ db::Result readLatestLines(qint16 newId, QList<PurchaseLine>* latest, int* coded
                        query.value(11).toString().left(2),
                        query.value(12)};
         // Lines come by date: the one met last is the code's latest.
-        const QString key = line.code.toUpper();
+        const QString key = codeKey(line.code);
         if (const auto found = byCode.constFind(key); found != byCode.constEnd())
             (*latest)[*found] = line;
         else {
@@ -123,7 +133,7 @@ db::Result readCodeRows(qint16 newId, QHash<QString, CodeRow>* rows) {
                    {newId}, &query);
     if (!read) return read;
     while (query.next()) {
-        const QString key = query.value(1).toString().toUpper();
+        const QString key = codeKey(query.value(1).toString());
         if (!rows->contains(key))
             rows->insert(key, {query.value(0).toLongLong(), query.value(2).toString().left(10)});
     }
@@ -146,7 +156,7 @@ db::Result writeLatestLines(const QList<PurchaseLine>& lines, const QHash<QStrin
     int done = 0;
     for (const PurchaseLine& line : lines) {
         core::ReportProgress(progress, qMin(++done, total), total);
-        const auto found = rows.constFind(line.code.toUpper());
+        const auto found = rows.constFind(codeKey(line.code));
         db::Result written;
         if (found == rows.constEnd())
             written = db::exec(insert, line.values);

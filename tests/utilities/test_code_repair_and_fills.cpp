@@ -90,6 +90,22 @@ TEST_F(CodeRepair, EachCodeCarriesItsLatestPurchaseUnlessItsRowIsLater) {
     EXPECT_EQ(cd("Select count(*) from CDMst"), "4");
 }
 
+// Blanks around a code on a purchase line or on its row make no second row
+// for it: after the update's trim both would hold the same code.
+TEST_F(CodeRepair, ACodeWithBlanksAroundItIsTheSameCodeAsWithout) {
+    code(1, 134, "2024-04-01", "PB", 1, "COTTON SHIRT", "CS0001", 300, 250);
+    code(2, 134, "2024-04-01", "PB", 1, "COTTON SHIRT", " cs0002 ", 300, 250);
+    purchase(1, "2024-05-10", 2, " CS0001 ", 210);
+    purchase(2, "2024-05-10", 3, "CS0002", 220);
+    EXPECT_TRUE(Succeeded(utilities::RebuildCDMst(newId)));
+    EXPECT_TRUE(Succeeded(utilities::RemoveDupRetlCodes(newId)));
+    EXPECT_TRUE(Succeeded(utilities::TrimRetlCodes(newId)));
+    EXPECT_EQ(cd("Select group_concat(k) from (Select CDId || ':' || RetlCode || ':' || DocNo "
+                 "|| ':' || PurRate as k from CDMst order by CDId)")
+                  .toStdString(),
+              "1:CS0001:2:210.0,2:CS0002:3:220.0");
+}
+
 TEST_F(CodeRepair, DuplicatesOfOneDocumentGoCodesAreTrimmed) {
     code(1, 134, "2024-04-01", "PB", 1, "COTTON SHIRT", "CS0001", 300, 250);
     code(2, 134, "2024-04-01", "PB", 1, "COTTON SHIRT", "CS0001", 300, 250);
