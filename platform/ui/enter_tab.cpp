@@ -259,6 +259,8 @@ void TakeFromList(QComboBox* combo, int row) {
     combo->hidePopup();
     if (row < 0) return;
     combo->setCurrentIndex(row);
+    // The item chosen replaces a text typed over it, even its own.
+    if (combo->isEditable()) combo->setEditText(combo->itemText(row));
     emit combo->activated(row);
     emit combo->textActivated(combo->itemText(row));
 }
@@ -292,11 +294,16 @@ void CloseListAsLeft(QComboBox* combo) {
 // to the shortcuts, so that the window's shortcuts and access keys, which do
 // not act while a list holds the keyboard, take it; the key itself, which
 // the window system still hands to the closed list, goes on to the box
-// (KeyToBoxOfClosedList). True when the list was closed.
+// (KeyToBoxOfClosedList). A line's list over a grid's cell ("NOENTER") is an
+// open cell, which a save the key asks takes as Enter takes it: the list
+// closes as Enter closes it. True when the list was closed.
 bool CloseListForWindowKey(QComboBox* combo, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride || !IsWindowKey(static_cast<QKeyEvent*>(event)))
         return false;
-    CloseListAsLeft(combo);
+    if (KeepsEnter(combo))
+        CloseListAsEntered(combo);
+    else
+        CloseListAsLeft(combo);
     return true;
 }
 
@@ -350,8 +357,7 @@ bool LeaveOpenList(QComboBox* combo, QKeyEvent* key, const AfterEnter& afterEnte
         return false;
     }
     if (KeepsEnter(combo)) return false;
-    const QModelIndex lit = combo->view()->currentIndex();
-    TakeFromList(combo, lit.isValid() && (lit.flags() & Qt::ItemIsEnabled) ? lit.row() : -1);
+    CloseListAsEntered(combo);
     combo->setFocus(Qt::PopupFocusReason);
     key->accept();
     afterEnter(combo);
@@ -608,6 +614,11 @@ QWidget* WorkWindowOf(QWidget* control) {
     for (QWidget* w = control; w; w = w->parentWidget())
         if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return w;
     return control;
+}
+
+void CloseListAsEntered(QComboBox* combo) {
+    const QModelIndex lit = combo->view()->currentIndex();
+    TakeFromList(combo, lit.isValid() && (lit.flags() & Qt::ItemIsEnabled) ? lit.row() : -1);
 }
 
 bool KeepsEnter(const QWidget* control) {

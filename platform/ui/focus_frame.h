@@ -3,6 +3,7 @@
 // control that takes none (Close, Cancel) and hands it straight back to the
 // control that had it: that control is neither left nor entered again.
 
+class QComboBox;
 class QWidget;
 
 namespace platform {
@@ -18,5 +19,9 @@ bool FocusGoesToOtherWindow(QWidget* control);
 // The window a control works in: its child window inside the main window,
 // or the window of its own (a dialog, a screen shown alone).
 QWidget* WorkWindowOf(QWidget* control);
+
+// Closes the combo box's open list as Enter in it closes it: the item lit
+// (by the keys or the mouse) is taken into the box.
+void CloseListAsEntered(QComboBox* combo);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -388,8 +389,14 @@ void GridCellEditor::Close() {
 
 bool GridCellEditor::TakeTextLeftOpen() {
     heldFor_ = nullptr;
-    return takeLeftOpen(
-        this, grid_, [this] { return text(); }, [this] { emit enterPressed(); });
+    if (!takeLeftOpen(
+            this, grid_, [this] { return text(); }, [this] { emit enterPressed(); }))
+        return false;
+    // Its text is the cell's now: the editor closes, whatever the command
+    // goes on to do (a refusal moving the keyboard to another box would
+    // leave it shown over the line).
+    if (isVisible()) Close();
+    return true;
 }
 
 void GridCellEditor::keyPressEvent(QKeyEvent* event) {
@@ -456,10 +463,20 @@ void GridComboEditor::Close() {
 
 bool GridComboEditor::TakeTextLeftOpen() {
     heldFor_ = nullptr;
-    return takeLeftOpen(
-        this, grid_, [this] { return currentText(); }, [this] { emit enterPressed(); });
+    takeHighlighted();
+    if (!takeLeftOpen(
+            this, grid_, [this] { return currentText(); }, [this] { emit enterPressed(); }))
+        return false;
+    if (isVisible()) Close();  // as the text box's
+    return true;
 }
 
+// Enter in the dropped list takes its lit entry before the box hands its
+// text over: a command taking the open text takes that entry too, not the
+// typed text.
+void GridComboEditor::takeHighlighted() {
+    if (view()->isVisible()) CloseListAsEntered(this);
+}
 void GridComboEditor::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event)) {
         event->accept();

@@ -61,7 +61,9 @@ void PlaceOverCurrentCell(QWidget* editor, const FlexGrid* grid, bool withHeight
 // box or list, that still holds a text other than its cell's (typed, or
 // emptied) hands it to its screen as Enter does. False when one refused it:
 // that editor stays open with its text and has the keyboard again (its box
-// said why). Every command button of a window whose editor
+// said why). An editor whose text was taken is closed: the command may go
+// on to refuse for another reason and move the keyboard elsewhere, and
+// nothing is left shown over the line. Every command button of a window whose editor
 // has shown calls it when pressed (by the mouse, Space, Enter, its access
 // key or click()) and does not act on a refusal; a save asked by a function
 // key that calls its handler, not its button, calls it first.
@@ -91,7 +93,8 @@ class GridCellEditor : public QLineEdit {
     // a text other than the cell's (typed, or the cell's emptied) not yet
     // taken by Enter is handed to the screen as Enter hands it. False when
     // the screen refused it and the editor stays open with it and the
-    // keyboard (its box said why); true when nothing is left open. An editor
+    // keyboard (its box said why); true when nothing is left open: an
+    // editor still shown then holds the cell's text and is closed. An editor
     // opened and left as the cell is has nothing to hand.
     bool TakeTextLeftOpen();
 
@@ -133,7 +136,8 @@ class GridComboEditor : public QComboBox {
     bool OpenFor(const QKeyEvent* key, CellKeys opening = CellKeys::Any);
     void Close();
 
-    // As GridCellEditor::TakeTextLeftOpen, for the list's text.
+    // As GridCellEditor::TakeTextLeftOpen, for the list's text; with the
+    // list dropped down, its highlighted entry, as Enter takes it.
     bool TakeTextLeftOpen();
 
   signals:
@@ -146,6 +150,8 @@ class GridComboEditor : public QComboBox {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    void takeHighlighted();
+
     FlexGrid* grid_;
     CellKeys keys_ = CellKeys::Any;
     QPointer<QAbstractButton> heldFor_;

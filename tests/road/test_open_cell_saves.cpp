@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -22,6 +24,8 @@
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "purchase/entry/FrmPurRetl.h"
+#include "purchase/purchase_columns.h"
 #include "sales/bill_document.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/frmPayMode.h"
@@ -167,6 +171,94 @@ TEST_F(OpenCellSaves, ANameLeftInTheCountersItemListIsTheLineSaved) {
                       .toString(),
                   QStringLiteral("%1/1.0/100.0").arg(soap));
         close(counter);
+    }
+}
+
+// "SO" typed into line 1's item list and, the list dropped down, "SOAP"
+// lit in it: Enter takes the highlighted entry, and the
+// save's key asked with the list still dropped down takes it too, so the
+// bill stores SOAP and no box asks about a product named "SO".
+TEST_F(OpenCellSaves, TheSavesKeyTakesADroppedItemListsHighlightedEntryAsEnterDoes) {
+    const qint32 soap = addSoap();
+    testing_support::SetPaymentAccounts(core::ctx().intNewId, core::ctx().dtYrStart);
+    testing_support::BoxRecorder boxes;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_F11}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        FrmSalCounterTP* counter = open<FrmSalCounterTP>("FrmSalCounterTP", {1});
+        ASSERT_NE(counter, nullptr);
+        platform::GridComboEditor* list = counter->cmbPrd;
+        typeOnCell(counter->Fg, 1, sales::colPrdName, "SO");
+        ASSERT_TRUE(list->isVisible());
+        if (!list->view()->isVisible()) PressKey(Qt::Key_F4);
+        ASSERT_TRUE(list->view()->isVisible());
+        const int row = list->findText("SOAP");
+        ASSERT_GE(row, 0);
+        // Lit as the mouse passing over it lights it.
+        list->view()->setCurrentIndex(list->view()->model()->index(row, list->modelColumn()));
+        ASSERT_EQ(list->view()->currentIndex().row(), row);
+        ASSERT_EQ(list->currentText(), "SO");
+        QStringList shown;
+        frmPayMode::setResponder([&](frmPayMode& d) {
+            shown << counter->Fg->TextMatrix(1, sales::colPrdName);
+            d.cmdSave->click();
+        });
+        const int billsBefore = yearScalar("select count(*) from SP").toInt();
+        ask({"", key}, counter);
+        // Enter in the dropped list puts the highlighted entry in the box;
+        // Enter again takes it into the line.
+        if (key == Qt::Key_Return && list->isVisible()) {
+            EXPECT_EQ(list->currentText(), "SOAP");
+            ask({"", key}, counter);
+        }
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+        boxes.clear();
+        EXPECT_FALSE(list->isVisible());
+        if (key == Qt::Key_Return) {
+            EXPECT_EQ(counter->Fg->TextMatrix(1, sales::colPrdName), "SOAP");
+            EXPECT_EQ(counter->Fg->TextMatrix(1, sales::colPrdId).toInt(), soap);
+        } else {
+            EXPECT_EQ(shown, QStringList{"SOAP"});
+            ASSERT_EQ(yearScalar("select count(*) from SP").toInt(), billsBefore + 1);
+            EXPECT_EQ(yearScalar("select PrdId from SPDet where SPId = (select max(SPId) from SP)")
+                          .toInt(),
+                      soap);
+        }
+        frmPayMode::setResponder({});
+        close(counter);
+    }
+}
+
+// "SOAP" typed into a purchase line's product list and left open, the save
+// asked with no party chosen: the name is taken into the line, the save is
+// refused for the party, and the list is no longer shown over the line; the
+// keyboard is in the party code.
+TEST_F(OpenCellSaves, APurchaseRefusedAfterTakingAnOpenListLeavesNoListShown) {
+    addSoap();
+    const Way ways[] = {{"Alt+S", Qt::Key_S, Qt::AltModifier},
+                        {"a click on Save", Qt::Key_unknown, {}, "CmdsavePrint"}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        auto* screen = open<purchase::FrmPurRetl>("FrmPurRetl", {1});
+        ASSERT_NE(screen, nullptr);
+        testing_support::BoxRecorder boxes;
+        boxes.answer(platform::vbYes);
+        screen->CmdNew->click();
+        settle();
+        boxes.clear();
+        typeOnCell(screen->Fg, 1, screen->GridColOf(purchase::kName), "SOAP");
+        ASSERT_TRUE(screen->cmbPrd->isVisible());
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        settle();
+        boxes.answer(platform::vbOK);
+        boxes.answer(platform::vbOK);
+        ask(way, screen);
+        ASSERT_EQ(boxes.boxes().size(), 2);
+        EXPECT_EQ(boxes.boxes()[0].prompt, "Please select the party.");
+        EXPECT_EQ(boxes.boxes()[1].prompt, "This voucher not saved");
+        EXPECT_EQ(screen->Fg->TextMatrix(1, screen->GridColOf(purchase::kName)), "SOAP");
+        EXPECT_FALSE(screen->cmbPrd->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), screen->TxtParty);
+        close(screen);
     }
 }
 

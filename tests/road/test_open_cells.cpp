@@ -6,7 +6,8 @@
 // handling, and by a click of the mouse. Each way the text is handed to the
 // screen as Enter hands it before the save acts, or the save does not act:
 // nothing is written and the cell stays open with its text and the
-// keyboard. Only Escape drops a typed text.
+// keyboard. Only Escape drops a typed text, and no editor is left shown
+// over a cell whose text was taken.
 
 #include <gtest/gtest.h>
 
@@ -317,6 +318,13 @@ class OpenCells : public testing_support::EveryScreenTest {
             << ": offered " << offered << ", acted " << acted
             << (actedWhileOpen ? " with the cell open" : "") << ", wrote " << wrote << ", open "
             << open();
+        // A text taken, its editor is closed whatever the save went on to do
+        // (a refusal for another reason moving the keyboard elsewhere): an
+        // editor still shown holds a text it was refused.
+        EXPECT_TRUE(!watched || !watched->isVisible() || open())
+            << what.toStdString() << " " << editor->objectName().toStdString()
+            << (left == LeftOpen::Typed ? " typed" : " emptied") << " by " << how.toStdString()
+            << ": the editor is still shown over the cell it was taken into";
         QObject::disconnect(offer);
         QObject::disconnect(act);
         if (watched && watched->isVisible()) closeEditor(watched);
