@@ -33,23 +33,38 @@ namespace bill_wise_bench {
 
 namespace db = platform::db;
 
-// Writes the record unless the company's year holds items already.
+// Writes the record unless the year's first credit invoice has its item
+// already (the record is written once per year). The other benchmarks'
+// saves keep items of their own (a purchase's, a saved invoice's, a
+// receipt's), so the record leaves out the documents that have one.
 inline bool SeedBillWiseRecord(qint16 newId, qint16 oldId, qint16 locId) {
     const QString year = QString::fromLatin1(db::cnYear);
     QSqlQuery q;
-    if (!db::select(year, QStringLiteral("Select count(*) from AgA1 where NewId = ? and OldId = ?"),
-                    {newId, oldId}, &q) ||
+    if (!db::select(year,
+                    QStringLiteral("Select count(*) from AgA1 where NewId = ? and OldId = ? and "
+                                   "File1Id = (Select min(File1Id) from File1 where NewId = ? and "
+                                   "OldId = ? and DocId = '141')"),
+                    {newId, oldId, newId, oldId}, &q) ||
         !q.next())
         return false;
     if (q.value(0).toInt() > 0) return true;
     q.finish();
+    // The documents whose items or adjustments a save wrote, noted before
+    // the record adds its own.
+    if (!db::exec(year, QStringLiteral("Create temp table if not exists KeptItems (File1Id "
+                                       "INTEGER PRIMARY KEY)")) ||
+        !db::exec(year, QStringLiteral("Delete from temp.KeptItems")) ||
+        !db::exec(year, QStringLiteral("Insert or ignore into temp.KeptItems Select File1Id from "
+                                       "AgA1 union Select File1Id from AgA2")))
+        return false;
     db::Transaction t(year);
     // The customer's lines of the invoices and receipts.
     const QString lines = QStringLiteral(
         "Select File1.File1Id, CAST(File1.DocId AS INTEGER) AS DocId, File1.DocPref, "
         "File1.DocNo, File1.DocDate, File2.GrpId, File2.ActId, trim(File2.ActEffect) AS Eff, "
         "File2.Amt from File1 join File2 on File2.File1Id = File1.File1Id where File1.NewId = "
-        ":new and File1.OldId = :old and File2.GrpId = 4 and File1.DocId = '%1'");
+        ":new and File1.OldId = :old and File2.GrpId = 4 and File1.DocId = '%1' and File1.File1Id "
+        "not in (Select File1Id from temp.KeptItems)");
     QSqlQuery invoices = db::prepare(
         year,
         QStringLiteral("Insert into AgA1 (NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
@@ -137,7 +152,27 @@ inline QList<QVariantList> ReadTmpBWRun(qint32 runId) {
 }
 
 inline bool JudgeRows(const char* name, const bench::Verdict& v, qsizetype rows, bool same) {
+    if (same && rows == 0) std::printf("  no row on either side\n");
     return bench::Judge(name, v, same && rows > 0, QStringLiteral("%1 rows").arg(rows));
+}
+
+// The first row of two runs that differs, the program's first.
+inline void PrintFirstDifference(const QList<QVariantList>& mine,
+                                 const QList<QVariantList>& theirs) {
+    qsizetype i = 0;
+    while (i < mine.size() && i < theirs.size() && mine[i] == theirs[i]) ++i;
+    if (i == mine.size() && i == theirs.size()) return;
+    const auto text = [](const QList<QVariantList>& rows, qsizetype at) {
+        if (at >= rows.size()) return QStringLiteral("none");
+        QStringList cells;
+        for (const QVariant& cell : rows[at]) cells << cell.toString();
+        return cells.join(QLatin1Char('|'));
+    };
+    std::printf(
+        "  %lld rows, the bench states %lld; row %lld differs (program / bench): %s / "
+        "%s\n",
+        static_cast<long long>(mine.size()), static_cast<long long>(theirs.size()),
+        static_cast<long long>(i + 1), qPrintable(text(mine, i)), qPrintable(text(theirs, i)));
 }
 
 inline bool BenchGroupOutstanding(const QString& work, qint16 newId, qint16 oldId,
@@ -187,6 +222,7 @@ inline bool BenchGroupOutstanding(const QString& work, qint16 newId, qint16 oldI
     const QList<QVariantList> theirs = ReadTmpBWRun(directRun);
     core::DeleteRun(db::cnWork, accounts::registers::kTmpBWTable, runId);
     core::DeleteRun(db::cnWork, accounts::registers::kTmpBWTable, directRun);
+    PrintFirstDifference(mine, theirs);
     return JudgeRows("bill-wise outstanding", v, mine.size(), mine == theirs);
 }
 

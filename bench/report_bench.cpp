@@ -124,12 +124,20 @@ QString ChequeCase(const QString& docId, const QString& chqNo) {
 // The ledger of one account over a period, opening row and running balance
 // included, in one INSERT ... SELECT over the attached year (y) and masters
 // (m). Values: run, account, company, year, from-date, day after the to-date.
-// openingBalAmt: what the opening row holds in BalAmt ("0", or "amt" for the
-// opening balance). The rows' order is unique, so the running balance sums
-// the rows up to each one (ROWS), sparing the window the search for a row's
-// equals that its default frame makes.
-QString DirectLedgerSql(const QString& docTypeCase, const QString& chequeCase,
-                        const QString& openingBalAmt) {
+// A header with one query row is one row; a header with several (a voucher
+// whose own account is the ledger's, or whose lines hold the account more
+// than once) is a head with the header's amount, "(As per following
+// detail)", followed by a row per query row with the line's share and no
+// date, amount or balance, only the first carrying the line's remark,
+// cheque and bank. openingBalAmt: what the opening row holds in BalAmt ("0",
+// or "amt" for the opening balance). The rows' order is unique, so the
+// running balance sums the rows up to each one (ROWS), sparing the window
+// the search for a row's equals that its default frame makes; a head comes
+// before its first line, both of that line's File2Id.
+QString DirectLedgerSql(const QString& openingBalAmt) {
+    const QString docType = DocTypeCase(QStringLiteral("r.DocId"));
+    const QString headCheque = ChequeCase(QStringLiteral("r.DocId"), QStringLiteral("r.ChqNo1"));
+    const QString lineCheque = ChequeCase(QStringLiteral("r.DocId"), QStringLiteral("r.ChqNo2"));
     return QStringLiteral(
                "WITH op AS (SELECT coalesce((SELECT sum(OpAmt) FROM y.OpBal WHERE ActId = :act "
                "AND NewId = :new AND OldId = :old), 0) + coalesce((SELECT sum(CASE WHEN "
@@ -139,30 +147,48 @@ QString DirectLedgerSql(const QString& docTypeCase, const QString& chequeCase,
                "F1.File1Id WHERE (F1.ActId = :act OR F2.ActId = :act) AND F1.NewId = :new AND "
                "F1.OldId = :old AND F1.DocDate < :from), 0) AS amt), "
                "p AS (SELECT F1.File1Id, F2.File2Id, F1.DocDate, F1.DocPref, F1.DocNo, F1.DocId, "
-               "F1.DocRmk, F1.ChqNo, F1.DrawnBank, CASE WHEN F1.ActId = :act THEN F2.ActId ELSE "
-               "F1.ActId END AS other, CASE WHEN F1.ActId = :act THEN F1.DocAmt ELSE F2.Amt END "
-               "AS amount, trim(CASE WHEN F1.ActId = :act THEN F1.ActEffect ELSE F2.ActEffect "
-               "END) AS side FROM y.File1 F1 JOIN y.File2 F2 ON F2.File1Id = F1.File1Id WHERE "
-               "(F1.ActId = :act OR F2.ActId = :act) AND F1.NewId = :new AND F1.OldId = :old "
-               "AND F1.DocDate >= :from AND F1.DocDate < :to), "
-               "r AS (SELECT p.*, CASE side WHEN '1' THEN amount ELSE 0 END AS dr, CASE side "
-               "WHEN '2' THEN amount ELSE 0 END AS cr FROM p) "
+               "F1.DocRmk AS Rmk1, F1.ChqNo AS ChqNo1, F1.DrawnBank AS Bank1, F2.DocRmk AS Rmk2, "
+               "F2.ChqNo AS ChqNo2, F2.DrawnBank AS Bank2, F2.ActId AS lineAct, F2.Amt AS lineAmt, "
+               "trim(F2.ActEffect) AS lineSide, F1.DocAmt AS headAmt, trim(F1.ActEffect) AS "
+               "headSide, CASE WHEN F1.ActId = :act THEN F2.ActId ELSE F1.ActId END AS other, "
+               "CASE WHEN F1.ActId = :act THEN F1.DocAmt ELSE F2.Amt END AS amount, "
+               "trim(CASE WHEN F1.ActId = :act THEN F1.ActEffect ELSE F2.ActEffect END) AS side, "
+               "count(*) OVER (PARTITION BY F1.File1Id) AS n, row_number() OVER (PARTITION BY "
+               "F1.File1Id ORDER BY F2.File2Id) AS k FROM y.File1 F1 JOIN y.File2 F2 ON "
+               "F2.File1Id = F1.File1Id WHERE (F1.ActId = :act OR F2.ActId = :act) AND F1.NewId = "
+               ":new AND F1.OldId = :old AND F1.DocDate >= :from AND F1.DocDate < :to), "
+               "q AS (SELECT p.*, d.detail, CASE WHEN d.detail = 1 THEN '' WHEN n = 1 THEN side "
+               "ELSE "
+               "headSide END AS s, CASE WHEN d.detail = 1 THEN 0 WHEN n = 1 THEN amount ELSE "
+               "headAmt END AS a FROM p JOIN (SELECT 0 AS detail UNION ALL SELECT 1) d ON "
+               "(d.detail = 0 AND p.k = 1) OR (d.detail = 1 AND p.n > 1)), "
+               "r AS (SELECT q.*, CASE s WHEN '1' THEN a ELSE 0 END AS dr, CASE s WHEN '2' THEN a "
+               "ELSE 0 END AS cr FROM q) "
                "INSERT INTO ActLedg (ActLedgId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, "
                "DocIND, Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, "
                "BalAmt, TrnId, DocId, MdlId) "
                "SELECT :run, 1, 1, 0, :from, '', '', '0', 'Opening Balance', '', '', '', 0, "
-               "max(amt, 0), max(-amt, 0), 0, %2, 0, 0, 0 FROM op "
+               "max(amt, 0), max(-amt, 0), 0, %1, 0, 0, 0 FROM op "
                "UNION ALL "
-               "SELECT :run, 1 + row_number() OVER w, 1, 0, substr(r.DocDate, 1, 10), "
-               "substr(trim(coalesce(r.DocPref, '')) || trim(coalesce(r.DocNo, '')), 1, 20), "
-               "%1, ' ', substr(coalesce(A.ActName, ''), 1, 100), "
-               "substr(trim(coalesce(r.DocRmk, '')), 1, 255), substr(%3, 1, 20), "
-               "substr(coalesce(B.ActName, ''), 1, 50), 0, r.dr, r.cr, 0, "
-               "(SELECT amt FROM op) + sum(r.dr - r.cr) OVER w, r.File1Id, CAST(r.DocId AS "
-               "INTEGER), 14 FROM r LEFT JOIN m.ActMst A ON A.ActId = r.other LEFT JOIN m.ActMst "
-               "B ON B.ActId = r.DrawnBank "
-               "WINDOW w AS (ORDER BY r.DocDate, r.File1Id, r.File2Id ROWS UNBOUNDED PRECEDING)")
-        .arg(docTypeCase, openingBalAmt, chequeCase);
+               "SELECT :run, 1 + row_number() OVER w, 1, 0, CASE WHEN r.detail = 1 THEN NULL ELSE "
+               "substr(r.DocDate, 1, 10) END, CASE WHEN r.detail = 1 THEN '' ELSE "
+               "substr(trim(coalesce(r.DocPref, '')) || trim(coalesce(r.DocNo, '')), 1, 20) END, "
+               "CASE WHEN r.detail = 1 THEN '' ELSE %2 END, CASE WHEN r.detail = 1 AND r.k > 1 "
+               "THEN '1' ELSE ' ' END, substr(coalesce(CASE WHEN r.detail = 1 THEN L.ActName WHEN "
+               "r.n > 1 THEN '(As per following detail)' ELSE A.ActName END, ''), 1, 100), "
+               "substr(CASE WHEN r.detail = 0 THEN trim(coalesce(r.Rmk1, '')) WHEN r.k = 1 THEN "
+               "trim(coalesce(r.Rmk2, '')) ELSE '' END, 1, 255), substr(CASE WHEN r.detail = 0 "
+               "THEN %3 WHEN r.k = 1 THEN %4 ELSE '' END, 1, 20), substr(coalesce(CASE WHEN "
+               "r.detail = 0 THEN B.ActName WHEN r.k = 1 THEN C.ActName ELSE '' END, ''), 1, 50), "
+               "CASE WHEN r.detail = 0 THEN 0 WHEN r.lineSide = '2' THEN r.lineAmt WHEN "
+               "r.lineSide = '1' THEN -r.lineAmt ELSE 0 END, r.dr, r.cr, 0, CASE WHEN r.detail = 1 "
+               "THEN 0 ELSE (SELECT amt FROM op) + sum(r.dr - r.cr) OVER w END, r.File1Id, "
+               "CAST(r.DocId AS INTEGER), 14 FROM r LEFT JOIN m.ActMst A ON A.ActId = r.other "
+               "LEFT JOIN m.ActMst L ON L.ActId = r.lineAct LEFT JOIN m.ActMst B ON B.ActId = "
+               "r.Bank1 LEFT JOIN m.ActMst C ON C.ActId = r.Bank2 "
+               "WINDOW w AS (ORDER BY r.DocDate, r.File1Id, r.File2Id, r.detail ROWS UNBOUNDED "
+               "PRECEDING)")
+        .arg(openingBalAmt, docType, headCheque, lineCheque);
 }
 
 bool Same(double a, double b) {
@@ -182,6 +208,42 @@ bool SameRow(const LedgerRow& a, const LedgerRow& b) {
            Same(a.innerCol, b.innerCol) && Same(a.drAmt, b.drAmt) && Same(a.crAmt, b.crAmt) &&
            Same(a.balAmt, b.balAmt) && a.trnId == b.trnId && a.docId == b.docId &&
            a.mdlId == b.mdlId;
+}
+
+// The columns of two ledger rows that differ, each with the program's value
+// first: "DocIND ' ' / '1', InnerCol 0.00 / -12.50".
+QStringList DifferingColumns(const LedgerRow& a, const LedgerRow& b) {
+    QStringList d;
+    const auto text = [&](const char* name, const QString& x, const QString& y) {
+        if (x != y) d << QStringLiteral("%1 '%2' / '%3'").arg(QLatin1String(name), x, y);
+    };
+    const auto amount = [&](const char* name, double x, double y) {
+        if (!Same(x, y))
+            d << QStringLiteral("%1 %2 / %3")
+                     .arg(QLatin1String(name))
+                     .arg(x, 0, 'f', 2)
+                     .arg(y, 0, 'f', 2);
+    };
+    const auto whole = [&](const char* name, qint64 x, qint64 y) {
+        if (x != y) d << QStringLiteral("%1 %2 / %3").arg(QLatin1String(name)).arg(x).arg(y);
+    };
+    whole("SrNo", a.srNo, b.srNo);
+    text("DocDate", a.docDate.toString(Qt::ISODate), b.docDate.toString(Qt::ISODate));
+    text("DocNo", a.docNo, b.docNo);
+    text("DocType", a.docType, b.docType);
+    text("DocIND", a.docInd, b.docInd);
+    text("Particulars", a.particulars, b.particulars);
+    text("Narration", a.narration, b.narration);
+    text("ChNo", a.chNo, b.chNo);
+    text("ChBank", a.chBank, b.chBank);
+    amount("InnerCol", a.innerCol, b.innerCol);
+    amount("DrAmt", a.drAmt, b.drAmt);
+    amount("CrAmt", a.crAmt, b.crAmt);
+    amount("BalAmt", a.balAmt, b.balAmt);
+    whole("TrnId", a.trnId, b.trnId);
+    whole("DocId", a.docId, b.docId);
+    whole("MdlId", a.mdlId, b.mdlId);
+    return d;
 }
 
 // Where two runs first differ; -1 when they are the same.
@@ -206,11 +268,7 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
     request.toDate = year.yearEnd;
     request.newId = year.newId;
     request.oldId = year.oldId;
-    QSqlQuery insert = db::prepare(
-        work.name(),
-        DirectLedgerSql(DocTypeCase(QStringLiteral("r.DocId")),
-                        ChequeCase(QStringLiteral("r.DocId"), QStringLiteral("r.ChqNo")),
-                        openingBalAmt));
+    QSqlQuery insert = db::prepare(work.name(), DirectLedgerSql(openingBalAmt));
     if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;
@@ -248,10 +306,21 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
     const QVector<LedgerRow> theirs = accounts::ledgers::ReadLedgerRun(db::cnWork, directRun);
     const int differs = FirstDifference(mine, theirs);
     const bool holds =
-        bench::Judge(name, v, differs < 0, QStringLiteral("%1 rows").arg(mine.size()));
-    if (differs >= 0)
+        bench::Judge(name, v, differs < 0,
+                     QStringLiteral("%1 rows; direct: one statement that counts each header's "
+                                    "rows in a window to tell a voucher of several lines, where "
+                                    "the program walks the rows once in their order")
+                         .arg(mine.size()));
+    if (differs >= 0) {
         std::printf("  rows differ at row %d (%lld rows against %lld)\n", differs + 1,
                     static_cast<long long>(mine.size()), static_cast<long long>(theirs.size()));
+        if (differs < mine.size() && differs < theirs.size())
+            std::printf(
+                "  row %d differs (program / bench): %s (TrnId %d)\n", differs + 1,
+                qPrintable(
+                    DifferingColumns(mine[differs], theirs[differs]).join(QStringLiteral(", "))),
+                mine[differs].trnId);
+    }
     core::DeleteRun(db::cnWork, core::kActLedgTable, runId);
     core::DeleteRun(db::cnWork, core::kActLedgTable, directRun);
     return holds && moves;
@@ -567,19 +636,26 @@ bool BenchBalanceSheet(const BuiltYear& year, const db::PrivateConnection& work,
 // The user and date summary of the sales and return report, cash and
 // credit/others, beside one statement grouped by user and date that sums the
 // bills' payment columns; the two must give the same cash and credit/others
-// on every user's date rows.
+// on every user's date rows and total and on the grand total.
 bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
     const reports::sales::SalesReturnRun run{4, year.yearStart, year.yearEnd, 0};
     QVector<reports::sales::SalesReturnRow> mine;
-    QHash<QString, QPair<double, double>> direct;
+    // Each user's cash and credit/others of each day, the users in their
+    // order and a bill without a user (the retail bill keeps none) counted
+    // as no user's, 0; a return made on its own adds to neither.
+    struct DayFigures {
+        qint32 user;
+        QString day;
+        double cash, credit;
+    };
+    QVector<DayFigures> direct;
     const QString sql = QStringLiteral(
-        "select UserId, substr(DocDate, 1, 10), sum(case when DocId = 142 then 0 else "
-        "coalesce(PayCash, 0) end), sum(case when DocId = 142 then 0 else coalesce(PayCard, 0) + "
-        "coalesce(PayCredit, 0) + coalesce(PayCheque, 0) + coalesce(PayOther, 0) + "
-        "coalesce(PayGV, 0) + coalesce(ReturnAmt, 0) end) from SP where DocDate >= ? and DocDate < "
-        "? "
-        "and ((DocId = 142 and LinkId = 0) or DocId = 135 or DocId = 141) and NewId = ? and "
-        "OldId = ? group by UserId, substr(DocDate, 1, 10)");
+        "select coalesce(UserId, 0) as U, substr(DocDate, 1, 10) as Day, sum(case when DocId = "
+        "142 then 0 else coalesce(PayCash, 0) end), sum(case when DocId = 142 then 0 else "
+        "coalesce(PayCard, 0) + coalesce(PayCredit, 0) + coalesce(PayCheque, 0) + "
+        "coalesce(PayOther, 0) + coalesce(PayGV, 0) + coalesce(ReturnAmt, 0) end) from SP where "
+        "DocDate >= ? and DocDate < ? and ((DocId = 142 and LinkId = 0) or DocId = 135 or DocId "
+        "= 141) and NewId = ? and OldId = ? group by U, Day order by U, Day");
     const auto directStep = [&] {
         direct.clear();
         QSqlQuery q;
@@ -589,9 +665,10 @@ bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
                         &q))
             return false;
         while (q.next())
-            direct.insert(QDate::fromString(q.value(1).toString(), Qt::ISODate)
-                              .toString(QStringLiteral("dd-MMM-yyyy")),
-                          {q.value(2).toDouble(), q.value(3).toDouble()});
+            direct.append({q.value(0).toInt(),
+                           QDate::fromString(q.value(1).toString(), Qt::ISODate)
+                               .toString(QStringLiteral("dd-MMM-yyyy")),
+                           q.value(2).toDouble(), q.value(3).toDouble()});
         return true;
     };
     const bench::Verdict v = bench::Measure(runs, {[&] {
@@ -599,24 +676,43 @@ bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
                                                 return !mine.isEmpty();
                                             }},
                                             {directStep}, bench::kReportLimit);
-    // One user in the shop's year: its date rows are the rows before the totals.
-    bool same = mine.size() == direct.size() + 2;
-    for (qsizetype i = 0; same && i + 2 < mine.size(); ++i) {
-        const auto& row = mine[i];
-        const auto it = direct.constFind(row.cells.value(0));
-        same = it != direct.constEnd() && core::FmtAmt(it->first) == row.cells.value(1) &&
-               core::FmtAmt(it->second) == row.cells.value(2);
-        if (!same)
-            std::printf("  first differing row: %s %s %s (direct %s %s)\n",
-                        qPrintable(row.cells.value(0)), qPrintable(row.cells.value(1)),
-                        qPrintable(row.cells.value(2)),
-                        it != direct.constEnd() ? qPrintable(core::FmtAmt(it->first)) : "none",
-                        it != direct.constEnd() ? qPrintable(core::FmtAmt(it->second)) : "");
+    // The rows the report writes from the bench's figures: each user's days,
+    // then the user's total, and the grand total last.
+    QVector<QStringList> stated;
+    double userCash = 0, userCredit = 0, cash = 0, credit = 0;
+    for (qsizetype i = 0; i < direct.size(); ++i) {
+        const DayFigures& d = direct[i];
+        stated.append({d.day, core::FmtAmt(d.cash), core::FmtAmt(d.credit)});
+        userCash += d.cash;
+        userCredit += d.credit;
+        if (i + 1 == direct.size() || direct[i + 1].user != d.user) {
+            stated.append({QStringLiteral("User Total Amount"), core::FmtAmt(userCash),
+                           core::FmtAmt(userCredit)});
+            cash += userCash;
+            credit += userCredit;
+            userCash = userCredit = 0;
+        }
     }
-    if (mine.size() != direct.size() + 2)
-        std::printf("  %lld rows, direct %lld groups\n", static_cast<long long>(mine.size()),
-                    static_cast<long long>(direct.size()));
-    return bench::Judge("sales and return", v, same);
+    stated.append({QStringLiteral("Total Amount"), core::FmtAmt(cash), core::FmtAmt(credit)});
+    // A date row is told by its date, a total row by its text.
+    const auto shown = [](const reports::sales::SalesReturnRow& row) {
+        const bool total = row.text.contains(QLatin1String("Total Amount"));
+        return QStringList{total ? row.text : row.cells.value(0), row.cells.value(1),
+                           row.cells.value(2)};
+    };
+    bool same = mine.size() == stated.size();
+    if (!same)
+        std::printf("  %lld rows, the bench states %lld\n", static_cast<long long>(mine.size()),
+                    static_cast<long long>(stated.size()));
+    for (qsizetype i = 0; i < std::min(mine.size(), stated.size()); ++i)
+        if (const QStringList row = shown(mine[i]); row != stated[i]) {
+            std::printf("  row %lld differs (program / bench): %s / %s\n",
+                        static_cast<long long>(i + 1), qPrintable(row.join(QStringLiteral(" "))),
+                        qPrintable(stated[i].join(QStringLiteral(" "))));
+            same = false;
+            break;
+        }
+    return bench::Judge("sales and return", v, same, QStringLiteral("%1 rows").arg(mine.size()));
 }
 
 // The standard VAT computation's buckets of each bill, summed by one grouped

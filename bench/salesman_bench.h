@@ -22,34 +22,48 @@ namespace salesman_bench {
 
 namespace db = platform::db;
 
-// Five salesmen, each counter line one of them, every product a rate from
-// the year's start and another from its middle; once per year, so that a
-// year measured again is the same year.
+// The accounts "SALESMAN 1" to "SALESMAN 5" of the salesmen's group, made
+// when missing (counter_bench makes salesmen of the same names); their ids.
+inline bool FiveSalesmen(const testing_support::BuiltYear& year, QVariantList* ids) {
+    for (int i = 1; i <= 5; ++i) {
+        const QString name = QStringLiteral("SALESMAN %1").arg(i);
+        const QString find = QStringLiteral(
+            "SELECT min(ActId) FROM ActMst WHERE ActGrpId = 23 AND NewId = ? AND ActName = ?");
+        QVariantList found;
+        if (!db::selectFirstRow(db::cnMst, find, {year.newId, name}, &found)) return false;
+        if (found.value(0).isNull()) {
+            if (!db::exec(db::cnMst,
+                          QStringLiteral("INSERT INTO ActMst (NewId, ActName, ActGrpId) VALUES (?, "
+                                         "?, 23)"),
+                          {year.newId, name}) ||
+                !db::selectFirstRow(db::cnMst, find, {year.newId, name}, &found))
+                return false;
+        }
+        ids->append(found.value(0));
+    }
+    return true;
+}
+
+// Each counter line without a salesman one of five, every product a rate
+// from the year's start and another from its middle; once per year (the
+// rates tell), so that a year measured again is the same year. The other
+// benchmarks' bills keep the salesmen they were saved with.
 inline bool SeedSalesmen(const testing_support::BuiltYear& year) {
     QVariantList seeded;
     if (!db::selectFirstRow(db::cnMst,
-                            QStringLiteral("SELECT count(*) FROM ActMst WHERE ActGrpId = 23 AND "
-                                           "NewId = ? AND ActName = 'SALESMAN 1'"),
+                            QStringLiteral("SELECT count(*) FROM PrdIncentive WHERE NewId = ?"),
                             {year.newId}, &seeded))
         return false;
     if (seeded.value(0).toInt() > 0) return true;
-    for (int i = 1; i <= 5; ++i)
-        if (!db::exec(db::cnMst,
-                      QStringLiteral("INSERT INTO ActMst (NewId, ActName, ActGrpId) VALUES (?, ?, "
-                                     "23)"),
-                      {year.newId, QStringLiteral("SALESMAN %1").arg(i)}))
-            return false;
-    QVariantList first;
-    if (!db::selectFirstRow(db::cnMst,
-                            QStringLiteral("SELECT min(ActId) FROM ActMst WHERE ActGrpId = 23 AND "
-                                           "NewId = ?"),
-                            {year.newId}, &first))
-        return false;
+    QVariantList ids;
+    if (!FiveSalesmen(year, &ids)) return false;
     const QString middle = year.yearStart.addMonths(6).toString(Qt::ISODate);
     return db::exec(db::cnYear,
-                    QStringLiteral("UPDATE SPDet SET DetSManId = ? + SPDetId % 5 WHERE SPId IN "
-                                   "(SELECT SPId FROM SP WHERE DocId IN (135, 141))"),
-                    {first.value(0)}) &&
+                    QStringLiteral("UPDATE SPDet SET DetSManId = CASE SPDetId % 5 WHEN 0 THEN ? "
+                                   "WHEN 1 THEN ? WHEN 2 THEN ? WHEN 3 THEN ? ELSE ? END WHERE "
+                                   "coalesce(DetSManId, 0) = 0 AND SPId IN (SELECT SPId FROM SP "
+                                   "WHERE DocId IN (135, 141))"),
+                    ids) &&
            db::exec(db::cnMst,
                     QStringLiteral("INSERT INTO PrdIncentive (NewId, PrdIncenDate, PrdId, "
                                    "IncenType, IncenVal) SELECT NewId, ?, PrdId, 1, 2 FROM PrdMst "
@@ -117,6 +131,20 @@ inline bool BenchIncentive(const QString& work, const testing_support::BuiltYear
     const bench::Verdict v = bench::Measure(runs, {built}, {direct}, bench::kReportLimit);
     const QStringList mine = Rows(db::cnWork, QStringLiteral("TmpSMComInc"));
     const QStringList theirs = Rows(work, QStringLiteral("DirectInc"));
+    if (mine != theirs) {
+        qsizetype i = 0;
+        while (i < mine.size() && i < theirs.size() && mine[i] == theirs[i]) ++i;
+        std::printf(
+            "  %lld lines, the bench states %lld; line %lld (salesman|product|qty|value|"
+            "incentive, program / bench): %s / %s\n",
+            static_cast<long long>(mine.size()), static_cast<long long>(theirs.size()),
+            static_cast<long long>(i + 1), qPrintable(mine.value(i, QStringLiteral("none"))),
+            qPrintable(theirs.value(i, QStringLiteral("none"))));
+    } else if (mine.isEmpty()) {
+        std::printf(
+            "  no line on either side: the year's counter lines have no salesman or "
+            "their products no rate\n");
+    }
     return bench::Judge("salesman incentive", v, !mine.isEmpty() && mine == theirs,
                         QStringLiteral("%1 lines").arg(mine.size())) &&
            moves;

@@ -113,7 +113,9 @@ bool readGroupedDocuments(const SalesReturnRun& run, const Variant& variant,
     QVariantList values;
     const QString filter = documentFilter(run, &values);
     const bool byUser = variant.shape == Shape::ByUserDate;
-    const QString user = byUser ? QStringLiteral("S.UserId") : QStringLiteral("0");
+    // A bill saved without a user is no user's, as the lists of bills read it:
+    // grouped apart, its day's amounts would replace those of user 0's.
+    const QString user = byUser ? QStringLiteral("coalesce(S.UserId, 0)") : QStringLiteral("0");
     const QString sql =
         QStringLiteral(
             "select %1, substr(S.DocDate, 1, 10) as Day, count(*), sum(coalesce(S.PayCash, 0)), "
@@ -121,7 +123,7 @@ bool readGroupedDocuments(const SalesReturnRun& run, const Variant& variant,
             "coalesce(S.PayOther, 0) + coalesce(S.PayGV, 0) + coalesce(S.ReturnAmt, 0)), "
             "sum(case when S.LinkId > 0 then coalesce(S.ReturnAmt, 0) else 0 end) from SP as S "
             "where %2 and S.DocId <> 142 group by %3")
-            .arg(user, filter, byUser ? QStringLiteral("S.UserId, Day") : QStringLiteral("Day"));
+            .arg(user, filter, byUser ? QStringLiteral("1, Day") : QStringLiteral("Day"));
     QMap<QPair<qint32, QString>, Document> groups;
     QSqlQuery query;
     if (const db::Result r = db::select(db::cnYear, sql, values, &query); !r) {

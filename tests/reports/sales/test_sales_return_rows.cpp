@@ -160,6 +160,19 @@ TEST_F(SalesReturnRows, UsersOfOneDateHaveTheirOwnBlocks) {
     EXPECT_EQ(list[6], row("Total Amount", {" ", " ", "410.00", "50.00", "30.00", "430.00"}, true));
 }
 
+// A bill saved without a user (the retail bill keeps none) counts as no
+// user's, beside the bills of user 0 of its day, in the summaries as in the
+// lists of bills.
+TEST_F(SalesReturnRows, BillWithoutAUserAddsToTheBillsOfNoUser) {
+    add({"A", 1, "2024-05-02", 0, 100, 0, 0, 0});
+    const qint64 withoutUser = add({"A", 2, "2024-05-02", 0, 300, 50, 0, 0});
+    ASSERT_TRUE(db::exec(db::cnYear, "update SP set UserId = NULL where SPId = ?", {withoutUser}));
+    EXPECT_EQ(rows(4)[0].cells, QStringList({"02-May-2024", "400.00", "50.00", "0.00", "450.00"}));
+    EXPECT_EQ(rows(3)[1], row("User Total Amount", {" ", "450.00", "0.00", "450.00"}, true));
+    EXPECT_EQ(rows(8).last(),
+              row("Total Amount", {" ", " ", "400.00", "50.00", "0.00", "450.00"}, true));
+}
+
 TEST_F(SalesReturnRows, BuiltInUserAlone) {
     add({"A", 1, "2024-05-02", -1, 100, 0, 0, 0});
     add({"A", 2, "2024-05-02", 3, 300, 0, 0, 0});
