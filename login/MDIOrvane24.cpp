@@ -109,6 +109,8 @@ MDIOrvane24::MDIOrvane24(QWidget* parent) : QMainWindow(parent) {
     new WindowAccessKeys(this, mdiArea_);
     // A menu opened from a box is no leaving of the box.
     platform::InstallMenusAreNotLeaving(this);
+    // A click whose leaving check showed a box presses no button.
+    platform::InstallPressesEndedByBoxes(this);
     buildToolbar();
     buildStatusBar();
     buildTimers();

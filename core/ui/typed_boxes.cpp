@@ -50,27 +50,36 @@ QString contentOf(const QWidget* box) {
 
 // A refusal noted as a press on a save button took the focus lasts until
 // that press is over: the click it ends, if any, has taken it by then; a
-// press released off the button leaves nothing for a later save.
+// press released off the button leaves nothing for a later save. A press
+// whose release its box took is over when the window system hands the
+// program the next press: that press finds no refusal of its own.
 class RefusalExpiry : public QObject {
   public:
     explicit RefusalExpiry(QWidget* box) : box_(box) { qApp->installEventFilter(this); }
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress && !watched->isWidgetType()) {
+            expire();
+            return false;
+        }
         // A shortcut's key may reach the widgets only as its override.
         if (type != QEvent::MouseButtonRelease && type != QEvent::KeyPress &&
             type != QEvent::ShortcutOverride)
             return false;
         qApp->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            if (box_) box_->setProperty(kRefused, false);
-            deleteLater();
-        });
+        QTimer::singleShot(0, this, [this] { expire(); });
         return false;
     }
 
   private:
+    void expire() {
+        qApp->removeEventFilter(this);
+        if (box_) box_->setProperty(kRefused, false);
+        deleteLater();
+    }
+
     QPointer<QWidget> box_;
 };
 

@@ -165,19 +165,27 @@ bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*>
     return checkLeftFor(typed, saveButtons, &CheckTyped);
 }
 
-bool SettleTypedBoxes(const QList<TypedBox>& boxes) {
+namespace {
+
+// The save stops at the box, which takes the keyboard.
+bool stopAt(const TypedBox& typed, bool* refused, bool byRefusal) {
+    if (refused) *refused = byRefusal;
+    typed.field->setFocus();
+    return false;
+}
+
+}  // namespace
+
+bool SettleTypedBoxes(const QList<TypedBox>& boxes, bool* refused) {
+    if (refused) *refused = false;
     for (const TypedBox& typed : boxes) {
-        if (TakeRefusalOnLeaving(typed.field)) {
-            typed.field->setFocus();
-            return false;
-        }
+        if (TakeRefusalOnLeaving(typed.field)) return stopAt(typed, refused, true);
         const int copied = typed.copies ? typed.copies->count() : 0;
         const bool accepted = CheckTyped(typed);
         const bool copiedNow = typed.copies && typed.copies->count() != copied;
         const bool unseen = typed.copies && typed.copies->takeUnseen();
         if (accepted && !copiedNow && !unseen) continue;
-        typed.field->setFocus();
-        return false;
+        return stopAt(typed, refused, !accepted);
     }
     return true;
 }

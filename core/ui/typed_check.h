@@ -93,8 +93,10 @@ bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*>
 // check it, so that the document saved is the one the boxes show; false,
 // with the focus in the box, when one was refused or copied lines in, or
 // its copy is still unseen. A box refused as a click on Save left it
-// stops the save that click starts without asking again.
-bool SettleTypedBoxes(const QList<TypedBox>& boxes);
+// stops the save that click starts without asking again. refused, when
+// given, tells whether a box refused its text (it has said why), rather
+// than a copy stopping the save.
+bool SettleTypedBoxes(const QList<TypedBox>& boxes, bool* refused = nullptr);
 
 // Whether the list's text is that of an item carrying the id (for 0: a
 // blank list).

@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "platform/ui/focus_frame.h"
+#include "platform/ui/leave_check.h"
 #include "platform/ui/tags.h"
 
 namespace platform {
@@ -82,15 +83,18 @@ class ReleaseFollows : public QObject {
 void PressAgain(QWidget* target, const QMouseEvent& press) {
     const QPointF global = press.globalPosition();
     const QPointer<QWidget> alive(target);
-    for (QWidget* w = target; w; w = w->parentWidget()) {
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
-            w->setFocus(Qt::MouseFocusReason);
-            break;
+    const bool boxCameUp = ModalCameUpDuring([target] {
+        for (QWidget* w = target; w; w = w->parentWidget()) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+                w->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+            if (w->isWindow()) break;
         }
-        if (w->isWindow()) break;
-    }
-    // The focus leaving a box runs its check, which may close the window.
-    if (!alive) return;
+    });
+    // The focus leaving a box runs its check, which may close the window, or
+    // show a box that ends the press (it took the release).
+    if (!alive || boxCameUp) return;
     QMouseEvent again(QEvent::MouseButtonPress, target->mapFromGlobal(global), global,
                       press.button(), press.buttons(), press.modifiers());
     QCoreApplication::sendEvent(target, &again);

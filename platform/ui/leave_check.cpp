@@ -5,10 +5,12 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <utility>
 
 #include "platform/ui/focus_frame.h"
@@ -144,10 +146,80 @@ class MenusAreNotLeaving : public QObject {
     QPointer<QWidget> kept_;  // the control the menus took the focus from
 };
 
+bool isModalShow(const QObject* watched, const QEvent* event) {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    const auto* widget = static_cast<const QWidget*>(watched);
+    return widget->isWindow() && (widget->isModal() || widget->testAttribute(Qt::WA_ShowModal));
+}
+
+bool isPress(const QEvent* event) {
+    return event->type() == QEvent::MouseButtonPress ||
+           event->type() == QEvent::MouseButtonDblClick;
+}
+
+// Notes a modal window shown while it lives.
+class ModalWatch : public QObject {
+  public:
+    ModalWatch() { qApp->installEventFilter(this); }
+    bool cameUp = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (isModalShow(watched, event)) cameUp = true;
+        return false;
+    }
+};
+
+// The window system hands a press to the program's window first, then the
+// window to the control under the mouse, each with the press's time stamp:
+// a modal window shown in between ends the press.
+class PressesEndedByBoxes : public QObject {
+  public:
+    explicit PressesEndedByBoxes(QObject* owner) : QObject(owner) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (isModalShow(watched, event) && pending_) {
+            pending_ = false;
+            ended_ = pendingStamp_;
+        }
+        if (!isPress(event)) return false;
+        const quint64 stamp = static_cast<QMouseEvent*>(event)->timestamp();
+        if (!watched->isWidgetType()) {
+            if (event->type() == QEvent::MouseButtonPress) {
+                pending_ = true;
+                pendingStamp_ = stamp;
+            }
+            return false;
+        }
+        if (pending_ && stamp == pendingStamp_) pending_ = false;
+        if (!ended_ || stamp != *ended_) return false;
+        event->accept();
+        return true;
+    }
+
+  private:
+    bool pending_ = false;  // a press the window has and its control not yet
+    quint64 pendingStamp_ = 0;
+    std::optional<quint64> ended_;  // the press a box ended
+};
+
 }  // namespace
 
 void InstallMenusAreNotLeaving(QObject* owner) {
     new MenusAreNotLeaving(owner);
+}
+
+void InstallPressesEndedByBoxes(QObject* owner) {
+    new PressesEndedByBoxes(owner);
+}
+
+bool ModalCameUpDuring(const std::function<void()>& action) {
+    ModalWatch watch;
+    action();
+    return watch.cameUp;
 }
 
 void ValidateOnLeave(QWidget* control, std::function<bool()> check) {

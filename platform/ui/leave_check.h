@@ -29,4 +29,15 @@ void ValidateOnLeave(QWidget* control, std::function<bool(Qt::FocusReason)> chec
 // program's windows, while the owner lives.
 void InstallMenusAreNotLeaving(QObject* owner);
 
+// A mouse press gives the focus before its control gets the press, and the
+// check of the box it leaves may show a box: that box takes the press's
+// release (the window under it takes no mouse meanwhile). The press is over
+// with the box: its control never gets it, so that no button stays drawn
+// pressed for a release that will not come, to be clicked by the next press
+// instead. Installed once, for the program's windows, while the owner lives.
+void InstallPressesEndedByBoxes(QObject* owner);
+
+// Whether a box or another modal window came up while the action ran.
+bool ModalCameUpDuring(const std::function<void()>& action);
+
 }  // namespace platform

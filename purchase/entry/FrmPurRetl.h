@@ -337,6 +337,7 @@ class FrmPurRetl : public QWidget {
 
     DocLinks links_;
     DocCommandRules docCommandRules_;
+    bool refusedByBox_ = false;        // the last save stopped at a box that refused its code
     DocParty party_;                   // the supplier the boxes show and the save reads
     core::SourceCopies ordersCopied_;  // orders whose lines were copied in
     bool blnPartyAdded = false;

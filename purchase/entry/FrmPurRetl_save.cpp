@@ -118,10 +118,11 @@ void FrmPurRetl::CmdSave_Click() {
 void FrmPurRetl::CmdsavePrint_Click() {
     if (core::RefuseSaveOfShownDocument(shownNotEdited())) return;
     if (!CmdsavePrint->isEnabled()) return;
+    refusedByBox_ = false;
     if (saveByMode()) {
         core::ctx().intDocId = intCurDocId;
         blnEditDoc = false;
-    } else if (docCommandRules_.failedSaveSaysSo) {
+    } else if (docCommandRules_.failedSaveSaysSo && !refusedByBox_) {
         MsgBox(QStringLiteral("This voucher not saved"), platform::vbExclamation,
                QStringLiteral("Not saved"));
     }
@@ -220,10 +221,13 @@ const PurSaveRules& FrmPurRetl::saveRules() const {
 // checks its mode runs.
 bool FrmPurRetl::saveWith(SaveRoutine routine) {
     blnSaved = false;
+    refusedByBox_ = false;
     // A text still open in a line's cell or list (a save by its key or access key
     // leaves the cell open) is taken as Enter takes it, or the save stops.
     if (!platform::TakeOpenCellTexts(this)) return false;
-    if (!core::SettleTypedBoxes(typedBoxes())) return false;
+    // A box that refused its code has said why, as leaving it says it: the
+    // save was never asked, so nothing follows that.
+    if (!core::SettleTypedBoxes(typedBoxes(), &refusedByBox_)) return false;
     txtGrid->hide();
     if (int row = 0; !FiguresTaken(doc_, &row)) {
         if (row > 0) Fg->setRow(row);

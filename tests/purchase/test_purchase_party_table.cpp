@@ -331,8 +331,9 @@ TEST_F(PurchasePartyTable, APressLostWithItsWindowStopsNoLaterSave) {
 }
 
 // An order already bought typed and Save clicked with the mouse: the
-// refusal told as the press leaves the box is the save's own, told once;
-// nothing is written and the focus stays in the box.
+// refusal told as the press leaves the box is the save's own, told once
+// and alone (the save was never asked, so "&Save" tells of no save it did
+// not make); nothing is written and the focus stays in the box.
 TEST_F(PurchasePartyTable, AnOrderRefusedAtAClickOnSaveIsToldOnce) {
     const qint32 order = addDocument(143, "PO", 70, supplier, "2024-05-20");
     const qint32 bought = addDocument(134, "P", 9, supplier);
@@ -344,9 +345,7 @@ TEST_F(PurchasePartyTable, AnOrderRefusedAtAClickOnSaveIsToldOnce) {
         startNew(++number, supplier);
         w.TxtOrderNo->setFocus();
         QTest::keyClicks(w.TxtOrderNo, "PO70");
-        QStringList told = {"Purchase Voucher of selected order already made."};
-        // "&Save" of the purchase window tells of the save it did not make.
-        if (kind == Purchase) told << "This voucher not saved";
+        const QStringList told = {"Purchase Voucher of selected order already made."};
         testing_support::BoxRecorder boxes;
         for (int i = 0; i < told.size(); ++i) boxes.answer(platform::vbOK);
         QTest::mouseClick(w.CmdsavePrint, Qt::LeftButton);

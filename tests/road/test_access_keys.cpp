@@ -428,6 +428,44 @@ TEST_F(AccessKeys, AMenuOpenedFromABoxAsksNothingAndLeavingItAsksOnce) {
     }
 }
 
+// A purchase's save asked by Alt+S again and again, the party code unknown
+// or not given: each press says the same, the code's own reason alone for
+// the unknown code (the save is not asked), the save's reason and "This
+// voucher not saved" when no party is given; nothing is written and the
+// keyboard stays where the reason puts it.
+TEST_F(AccessKeys, EachAltSOnAPurchaseWithoutItsPartySaysTheSame) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    const struct {
+        const char* code;
+        QStringList said;
+    } cases[] = {
+        {"zz", {QStringLiteral("There is no party with this code.")}},
+        {"",
+         {QStringLiteral("Please select the party."), QStringLiteral("This voucher not saved")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("party code \"") + c.code + "\"");
+        QLineEdit* party = boxOfNewDocument("FrmPurRetl", "TxtParty");
+        ASSERT_NE(party, nullptr);
+        QTest::keyClicks(party, QLatin1String(c.code));
+        testing_support::BoxRecorder boxes;
+        for (int press = 1; press <= 3; ++press) {
+            SCOPED_TRACE(press);
+            boxes.clear();
+            for (int i = 0; i < c.said.size(); ++i) boxes.answer(platform::vbOK);
+            pressAlt(QLatin1Char('S'));
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();
+            QStringList said;
+            for (const auto& box : boxes.boxes()) said << box.prompt;
+            EXPECT_EQ(said.join(" | ").toStdString(), c.said.join(" | ").toStdString());
+            EXPECT_EQ(QApplication::focusWidget(), party);
+            EXPECT_EQ(party->text(), QLatin1String(c.code));
+        }
+        party->clear();
+        closeScreenOf(party);
+    }
+}
+
 // Alt and the letter of a disabled button, which no menu has either, types
 // nothing into the box that has the keyboard: the cash bill's salesman code
 // and its narration with Delete and Print disabled, the purchase's party

@@ -208,6 +208,31 @@ TEST_F(PurchaseWithUnknownParty, EachWayOfSavingGivesTheCodesReasonOnce) {
     boxes->clear();
 }
 
+// The save asked twice in a row the same way, by quick clicks on Save or
+// by Alt+S: each is refused with the code's reason alone, no button stays
+// drawn pressed, and the keyboard stays in the code.
+TEST_F(PurchaseWithUnknownParty, TwoSavesInARowEachGiveTheCodesReasonAlone) {
+    const QStringList reason{QStringLiteral("There is no party with this code.")};
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a quick click on Save", [this] { QuickClick(purchase->CmdsavePrint); }},
+        {"Alt+S", [] { PressKey(Qt::Key_S, Qt::AltModifier); }},
+    };
+    for (const auto& [how, save] : ways) {
+        ASSERT_NO_FATAL_FAILURE(typeUnknownParty());
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(std::string(how) + " " + std::to_string(time));
+            boxes->clear();
+            save();
+            Settle();
+            EXPECT_EQ(boxes->texts(), reason) << boxes->report();
+            for (QAbstractButton* button : purchase->findChildren<QAbstractButton*>())
+                EXPECT_FALSE(button->isDown()) << nameOf(button) << " stays pressed";
+            EXPECT_EQ(focusedControl(), purchase->TxtParty) << nameOf(focusedControl());
+        }
+    }
+    boxes->clear();
+}
+
 TEST_F(PurchaseWithUnknownParty, CancelByTheMouseOrAltCAbandonsItAskingNothing) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Alt+C", [] { PressKey(Qt::Key_C, Qt::AltModifier); }},
@@ -316,6 +341,45 @@ TEST_F(LeaveBoxes, ACashBillIsNotSavedUnderASalesmanCodeNoSalesmanHas) {
                 .toInt(),
             salesman);
     }
+    boxes->clear();
+}
+
+// A cash bill with a line and a salesman's code no salesman has: each
+// quick click on one of its save buttons, two in a row, is refused with the
+// code's reason once and writes nothing; no button stays drawn pressed and
+// the keyboard is back in the code's box.
+TEST_F(LeaveBoxes, EachClickOnACashBillsSaveButtonIsRefusedByTheSalesmansCode) {
+    namespace db = platform::db;
+    const QString noSalesman = QStringLiteral("There is no SalesMan with this code.");
+    const auto bills = [] {
+        return core::GetScalar(db::cnYear, QStringLiteral("Select count(*) from SP")).toInt();
+    };
+    auto* bill = openByMenu<sales::counter::FrmSalCounterTP>("mnuSalCntrBill2");
+    ASSERT_NE(bill, nullptr);
+    if (focusedControl() != bill->Fg) clickCell(bill->Fg, 1, sales::colRetlCode);
+    Scan(testing_support::CodeOf(0));
+    ASSERT_EQ(bill->Fg->TextMatrix(1, sales::colRetlCode), testing_support::CodeOf(0));
+    PressKey(Qt::Key_M, Qt::AltModifier);
+    ASSERT_EQ(focusedControl(), bill->txtSalCode) << nameOf(focusedControl());
+    TypeText(QStringLiteral("zz"));
+    const int before = bills();
+    for (QAbstractButton* save : std::initializer_list<QAbstractButton*>{
+             bill->CmdSave, bill->CmdSaveNext, bill->CmdsavePrint}) {
+        if (!save->isVisible() || !save->isEnabled()) continue;
+        for (int click = 1; click <= 2; ++click) {
+            SCOPED_TRACE(nameOf(save) + " click " + std::to_string(click));
+            boxes->clear();
+            QuickClick(save);
+            EXPECT_EQ(boxes->texts(), QStringList{noSalesman}) << boxes->report();
+            EXPECT_FALSE(boxes->anyStuck());
+            EXPECT_EQ(bills(), before) << "a bill was saved";
+            for (QAbstractButton* button : bill->findChildren<QAbstractButton*>())
+                EXPECT_FALSE(button->isDown()) << nameOf(button) << " stays pressed";
+            EXPECT_EQ(focusedControl(), bill->txtSalCode) << nameOf(focusedControl());
+            EXPECT_EQ(bill->txtSalCode->text(), QStringLiteral("zz"));
+        }
+    }
+    bill->txtSalCode->clear();
     boxes->clear();
 }
 

@@ -213,17 +213,29 @@ void Scan(const QString& code, int holdMs) {
     Settle();
 }
 
-void Click(QWidget* widget, QPoint at) {
+namespace {
+
+void clickHeld(QWidget* widget, QPoint at, int holdMs) {
     if (at == QPoint(-1, -1)) at = widget->rect().center();
     const QPoint global = widget->mapToGlobal(at);
     ++keysOfTest;
     XTestFakeMotionEvent(sender->display, -1, global.x(), global.y(), CurrentTime);
     XTestFakeButtonEvent(sender->display, Button1, True, CurrentTime);
     XFlush(sender->display);
-    hold(kClickHoldMs);
+    hold(holdMs);
     XTestFakeButtonEvent(sender->display, Button1, False, CurrentTime);
     XFlush(sender->display);
     Settle();
+}
+
+}  // namespace
+
+void Click(QWidget* widget, QPoint at) {
+    clickHeld(widget, at, kClickHoldMs);
+}
+
+void QuickClick(QWidget* widget, QPoint at) {
+    clickHeld(widget, at, 0);
 }
 
 void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {

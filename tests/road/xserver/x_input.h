@@ -41,6 +41,11 @@ void Scan(const QString& code, int holdMs = 5);
 // A left click at the point of the widget (its middle when none is given).
 void Click(QWidget* widget, QPoint at = QPoint(-1, -1));
 
+// The same, the button released at once, before the program has handled
+// the press: a quick click (or xdotool's), whose release the program meets
+// while whatever the press brought up (a box) is open.
+void QuickClick(QWidget* widget, QPoint at = QPoint(-1, -1));
+
 // The key pressed and released now, without waiting for the program: for a
 // key that answers a modal box from inside its own event loop.
 void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
