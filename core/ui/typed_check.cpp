@@ -10,6 +10,7 @@
 
 #include "core/ui/identity_row.h"
 #include "core/ui/typed_boxes.h"
+#include "platform/ui/focus_frame.h"
 
 namespace core {
 
@@ -167,10 +168,12 @@ bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*>
 
 namespace {
 
-// The save stops at the box, which takes the keyboard.
+// The save stops at the box, which takes the keyboard, unless its check
+// gave the keyboard to another window (a master opened to add what was
+// typed): pulling it back would put the document over that window.
 bool stopAt(const TypedBox& typed, bool* refused, bool byRefusal) {
     if (refused) *refused = byRefusal;
-    typed.field->setFocus();
+    if (!platform::FocusGoesToOtherWindow(typed.field)) typed.field->setFocus();
     return false;
 }
 
